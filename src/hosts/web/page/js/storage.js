@@ -1,0 +1,23 @@
+// Named texts in localStorage. The game holds its own copy of what it has written, so where
+// storage is refused or full, play goes on and only the saving is lost.
+
+function attempt(operation) {
+    try {
+        return operation();
+    } catch (error) {
+        console.warn(`Storage is not available: ${error.message}`);
+        return null;
+    }
+}
+
+export const read = (name) => attempt(() => localStorage.getItem(name));
+
+export const write = (name, text) => attempt(() => localStorage.setItem(name, text));
+
+export const setAside = (name) =>
+    attempt(() => {
+        let number = 1;
+        while (localStorage.getItem(`${name}.unreadable-${number}`) !== null) number++;
+        localStorage.setItem(`${name}.unreadable-${number}`, localStorage.getItem(name));
+        localStorage.removeItem(name);
+    });
