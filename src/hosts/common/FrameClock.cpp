@@ -6,8 +6,7 @@
 namespace quarnith {
 namespace {
 
-// In sixths of a tick, frames at 120, 90 and 60 Hz are whole numbers: 3, 4 and 6.
-constexpr int STEPS_PER_TICK = 6;
+constexpr int STEPS_PER_TICK = FrameClock::STEPS_PER_TICK;
 constexpr double TOLERANCE = STEPS_PER_TICK / 2.0;
 
 int usualLength(double steps) {
@@ -24,7 +23,8 @@ int FrameClock::advance(double seconds) {
 
     const double steps = std::clamp<double>(elapsed, 0, MAX_TICKS_PER_FRAME) * STEPS_PER_TICK;
     _uncounted += steps;
-    int counted = usualLength(steps);
+    _averageFrame += (steps - _averageFrame) / 10;
+    int counted = usualLength(_averageFrame);
     if (std::abs(_uncounted - counted) > TOLERANCE)
         counted = std::max(0, int(std::lround(_uncounted)));
     _uncounted -= counted;

@@ -5,13 +5,16 @@
 namespace quarnith {
 
 // Turns the real times of a display's frames into ticks of 1/60 s. Frame times jitter, so a frame
-// counts as the usual length that it is nearest to, until the difference has added up.
+// counts as long as this display's frames usually are, until the difference has added up.
 class FrameClock {
 public:
     static constexpr int TICKS_PER_SECOND = 60;
 
     // The rest of a longer frame is dropped: the game slows down rather than races.
     static constexpr int MAX_TICKS_PER_FRAME = 4;
+
+    // In sixths of a tick, frames at 120, 90 and 60 Hz are whole numbers: 3, 4 and 6.
+    static constexpr int STEPS_PER_TICK = 6;
 
     // How many ticks to run for the frame at `seconds`, on any steady clock.
     int advance(double seconds);
@@ -21,6 +24,7 @@ public:
 
 private:
     std::optional<double> _lastFrame;
+    double _averageFrame = STEPS_PER_TICK;
     double _uncounted = 0;  // real time less counted time, in steps
     int _steps = 0;         // counted, but not yet a whole tick
 };
