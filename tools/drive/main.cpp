@@ -26,7 +26,6 @@ Size parseScreen(std::string_view word) {
 }
 
 HeadlessGame::Options parseOptions(int argc, char** argv) {
-    constexpr int ALL_ROOMS = 100;
     HeadlessGame::Options options{.draws = true, .traces = true};
     for (int i = 1; i < argc; i += 2) {
         const std::string name = argv[i];
@@ -38,7 +37,7 @@ HeadlessGame::Options parseOptions(int argc, char** argv) {
         else if (name == "--seed")
             options.seed = unsigned(parseNumber<long long>(value));
         else if (name == "--released")
-            options.released = parseInRange(value, 1, ALL_ROOMS);
+            options.released = parseInRange(value, 1, ROOM_COUNT);
         else
             throw BadInput("bad option '" + name + "'");
     }
