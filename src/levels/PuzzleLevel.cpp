@@ -1,0 +1,177 @@
+#include "levels/PuzzleLevel.h"
+
+namespace quarnith {
+namespace {
+
+constexpr double SWIPE_DISTANCE = 70;
+constexpr double SHAKE_THRESHOLD = 0.8;
+
+// Gravity alone can bring only one axis this high.
+bool isShake(const Acceleration& g) {
+    return (g.x > SHAKE_THRESHOLD) + (g.y > SHAKE_THRESHOLD) + (g.z > SHAKE_THRESHOLD) >= 2;
+}
+
+// How far the zoom has pushed the item's centre from where it is at its plain size.
+Point zoomShiftOf(const DisplayObject& item) {
+    const Point center = item.localBounds().center();
+    return {(center.x - item.pivotX) * (item.scaleX - std::copysign(1, item.scaleX)),
+            (center.y - item.pivotY) * (item.scaleY - std::copysign(1, item.scaleY))};
+}
+
+void tell(const IndexAction& action, int index) {
+    if (action)
+        action(index);
+}
+
+}  // namespace
+
+std::string PuzzleLevel::numbered(const std::string& name, int number) const {
+    return name + std::to_string(number) + "_" + std::to_string(_levelNr);
+}
+
+Image* PuzzleLevel::addTransparent(const std::string& name, Point position) {
+    Image* image = addImage(name, position);
+    image->setAlpha(0);
+    return image;
+}
+
+Image* PuzzleLevel::addHidden(const std::string& name, Point position) {
+    Image* image = addImage(name, position);
+    image->visible = false;
+    return image;
+}
+
+Image* PuzzleLevel::addMirrored(const std::string& name, Point corner) {
+    Image* image = addImage(name);
+    image->scaleX = -1;
+    image->setCorner(corner);
+    return image;
+}
+
+Image* PuzzleLevel::addPivoted(const std::string& name, Point corner) {
+    Image* image = addImage(name, corner);
+    image->centerPivot();
+    return image;
+}
+
+DigitDial* PuzzleLevel::addDial(const Rect& box, double size, Color color,
+                                const std::string& font) {
+    return add<DigitDial>(box, assets().assets.getFont(font), size, color, "0");
+}
+
+PictureCycle* PuzzleLevel::addCycle(const std::vector<std::string>& names, Point position) {
+    std::vector<const Texture*> pictures;
+    for (const std::string& name : names)
+        pictures.push_back(&texture(name));
+    return add<PictureCycle>(std::move(pictures), position);
+}
+
+Toggle* PuzzleLevel::addToggle(const std::string& name, Point position) {
+    return add<Toggle>(texture(name), position);
+}
+
+TurningPiece* PuzzleLevel::addTurning(const std::string& name, Point corner, int stepsPerTurn) {
+    return add<TurningPiece>(texture(name), corner, stepsPerTurn);
+}
+
+void PuzzleLevel::turn(TurningPiece* piece, double seconds, Ease ease, Action onComplete) {
+    const double angle = piece->stepOn();
+    tween(piece, seconds, {.rotation = angle, .ease = ease, .onComplete = std::move(onComplete)});
+}
+
+void PuzzleLevel::takeOnTouch(DisplayObject* item, const Action& onTaken) {
+    onTouchBegan(item, [this, item, onTaken] {
+        play(Sound::itemTaken);
+        addSlotItem(item);
+        item->removeTouchListener();
+        if (onTaken)
+            onTaken();
+    });
+}
+
+void PuzzleLevel::onUse(const DisplayObject* item, const Objects& targets,
+                        const IndexAction& action) {
+    onTouchBegan(targets, [this, item, action](int index) {
+        if (getSelectedSlotItem() == item)
+            action(index);
+    });
+}
+
+void PuzzleLevel::onUse(const DisplayObject* item, const Objects& targets, const Action& action) {
+    onUse(item, targets, [action](int) { action(); });
+}
+
+// Each item keeps its own grip, so that two fingers can carry two items.
+void PuzzleLevel::onDrag(const Objects& items, const Drag& drag) {
+    onTouch(items, [this, items, drag, finger = std::optional<int>(), grip = Point()](
+                       int index, const Touch& touch) mutable {
+        DisplayObject* item = items.begin()[index];
+        const Point shift = drag.zoom && drag.zoomShift ? zoomShiftOf(*item) : Point();
+        const Point at = item->parent()->fromStage(touch.position) - shift;
+        if (touch.began() && !finger) {
+            finger = touch.id;
+            grip = at - item->position();
+            if (drag.zoom)
+                zoomInItem(item, *drag.zoom, drag.zoomTime);
+            tell(drag.onGrab, index);
+        } else if (touch.moved() && finger == touch.id) {
+            killMoves(item);  // or the zoom would pull a quickly flicked item back
+            item->setPosition({at.x - grip.x, drag.sidewaysOnly ? item->y : at.y - grip.y});
+            tell(drag.onMove, index);
+        } else if (touch.ended() && finger == touch.id) {
+            finger.reset();
+            tell(drag.onDrop, index);
+        }
+    });
+}
+
+void PuzzleLevel::onSwipe(DisplayObject* surface, const Swipe& swipe) {
+    onTouch(surface, [this, swipe, finger = std::optional<int>()](int, const Touch& touch) mutable {
+        const Point start = fromStage(touch.start);
+        const Point offset = fromStage(touch.position) - start;
+        if (touch.began() && (!swipe.mayStart || swipe.mayStart(start))) {
+            finger = touch.id;
+        } else if (touch.ended() && finger == touch.id) {
+            finger.reset();
+        } else if (touch.moved() && finger == touch.id && swipe.isFarEnough(offset)) {
+            finger.reset();
+            swipe.onSwipe(offset);
+        }
+    });
+}
+
+Quad* PuzzleLevel::addSwipeLayer(const std::function<void(Direction)>& action) {
+    Quad* layer = addTouchSquare({0, 0, ROOM_AREA.width, _toolbarBg->y});
+    moveBelow(layer, _homeBtn);
+    const auto isFarEnough = [](Point offset) {
+        return std::max(std::abs(offset.x), std::abs(offset.y)) > SWIPE_DISTANCE;
+    };
+    const auto tellDirection = [action](Point offset) {
+        if (std::abs(offset.x) > SWIPE_DISTANCE)
+            action(offset.x < 0 ? Direction::left : Direction::right);
+        else
+            action(offset.y < 0 ? Direction::up : Direction::down);
+    };
+    onSwipe(layer, {.isFarEnough = isFarEnough, .onSwipe = tellDirection});
+    return layer;
+}
+
+void PuzzleLevel::onShake(int readings, const Action& action) {
+    setAccelerometerListener([this, readings, action](const Acceleration& reading) mutable {
+        if (!isShake(reading) || --readings > 0)
+            return;
+        removeAccelerometerListener();
+        action();
+    });
+}
+
+void PuzzleLevel::solve(Milliseconds delay) {
+    cuickComplete();
+    openDoorsAfter(delay);
+}
+
+TimerId PuzzleLevel::openDoorsAfter(Milliseconds delay) {
+    return after(delay, [this] { openDoors(); });
+}
+
+}  // namespace quarnith

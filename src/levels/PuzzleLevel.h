@@ -1,0 +1,94 @@
+#pragma once
+
+#include <initializer_list>
+#include <optional>
+#include <string>
+
+#include "levels/ALevel.h"
+#include "levels/LevelTable.h"
+#include "levels/mechanisms/CodeWindow.h"
+#include "levels/mechanisms/Combination.h"
+#include "levels/mechanisms/Pieces.h"
+
+namespace quarnith {
+
+// What puzzles are made of: the pieces and the gestures that several rooms share. Positions are
+// points of the room area. Each `on...` replaces the listener that its objects had.
+class PuzzleLevel : public ALevel {
+protected:
+    using ALevel::ALevel;
+
+    enum class Direction { left, right, up, down };
+
+    // The item drag. The callbacks are told which of the objects it is.
+    struct Drag {
+        std::optional<double> zoom = 1.2;  // none: the item is neither enlarged nor raised
+        double zoomTime = 0.1;
+        bool zoomShift = true;  // the enlarged item is centred where the plain one would be
+        bool sidewaysOnly = false;
+        IndexAction onGrab = {};
+        IndexAction onMove = {};  // after the item has followed the finger
+        IndexAction onDrop = {};  // the item is still enlarged
+    };
+
+    // A touch makes at most one swipe, judged on the move that takes it far enough.
+    struct Swipe {
+        std::function<bool(Point start)> mayStart = {};  // anywhere, unless given
+        std::function<bool(Point offset)> isFarEnough;
+        std::function<void(Point offset)> onSwipe;
+    };
+
+    Random& random() { return services().random(); }
+
+    // "item" and 3 make "item3_65" in room 65.
+    std::string numbered(const std::string& name, int number) const;
+
+    // Seen from the start but for its alpha, so it takes touches.
+    Image* addTransparent(const std::string& name, Point position);
+    Image* addHidden(const std::string& name, Point position);
+
+    // `corner` is the top left of the picture's box, mirrored or not.
+    Image* addMirrored(const std::string& name, Point corner);
+    Image* addPivoted(const std::string& name, Point corner);  // turns and grows about its centre
+
+    template <class Areas>
+    std::vector<Quad*> addTouchSquares(const Areas& areas) {
+        std::vector<Quad*> squares;
+        for (const Rect& area : areas)
+            squares.push_back(addTouchSquare(area));
+        return squares;
+    }
+
+    DigitDial* addDial(const Rect& box, double size, Color color = 0x000000,
+                       const std::string& font = "MMaFraktur_0");
+    PictureCycle* addCycle(const std::vector<std::string>& names, Point position);
+    Toggle* addToggle(const std::string& name, Point position);
+    TurningPiece* addTurning(const std::string& name, Point corner, int stepsPerTurn);
+
+    // Tweens the piece one step on, always clockwise.
+    void turn(TurningPiece* piece, double seconds, Ease ease = Ease::quadOut,
+              Action onComplete = {});
+
+    // A touch takes the item into the inventory.
+    void takeOnTouch(DisplayObject* item, const Action& onTaken = {});
+
+    // Touches on the targets count only while the item's slot is selected.
+    void onUse(const DisplayObject* item, const Objects& targets, const IndexAction& action);
+    void onUse(const DisplayObject* item, const Objects& targets, const Action& action);
+
+    void onDrag(const Objects& items, const Drag& drag);
+    void onSwipe(DisplayObject* surface, const Swipe& swipe);
+
+    // A surface over the whole scene that reads swipes of the four directions. It goes in among
+    // the toolbar, so add it after `ALevel::initialize`.
+    Quad* addSwipeLayer(const std::function<void(Direction)>& action);
+
+    // Listens to the accelerometer until this many readings have been shakes.
+    void onShake(int readings, const Action& action);
+
+    // The usual end of a puzzle: the quick completion now, the doors after a moment.
+    virtual void solve(Milliseconds delay);
+    TimerId openDoorsAfter(Milliseconds delay);
+};
+
+}  // namespace quarnith

@@ -1,0 +1,30 @@
+#include "levels/SlidingDoorLevel.h"
+
+namespace quarnith {
+
+void SlidingDoorLevel::addScene(const Scene& scene) {
+    const std::string art = std::to_string(scene.art.value_or(_levelNr));
+    addImage("bg" + art, {0, scene.bgTop});
+    _arrow = addImage("arrow", scene.arrow);
+    _doorCnt = add<Container>();
+    _doorCnt->setPosition(scene.door);
+    _door = _doorCnt->add<Container>();
+    _doorCnt->clip = _door->add<Image>(texture("door" + art))->bounds();
+}
+
+void SlidingDoorLevel::putOnDoor(DisplayObject* object) {
+    if (object->parent() == _door)
+        return;
+    object->setPosition(object->position() - _doorCnt->position());
+    _door->adopt(object);
+}
+
+void SlidingDoorLevel::openDoors() {
+    ALevel::openDoors();
+    play(Sound::levelCompleted);
+    tween(_door, 0.8, {.y = -_doorCnt->clip->height, .ease = Ease::linear, .onComplete = [this] {
+                           openExit();
+                       }});
+}
+
+}  // namespace quarnith

@@ -1,0 +1,85 @@
+#include "shell/Main.h"
+
+#include "shell/LoadingScreen.h"
+
+namespace quarnith {
+namespace {
+
+constexpr Size DESIGN_SIZE{320, 480};
+
+// Up, but not for the hair by which a division can overshoot a whole number.
+double wholePoints(double length) {
+    return std::ceil(length - 1e-9);
+}
+
+AssetManager::Progress whenLoaded(Action action) {
+    return [action = std::move(action)](double ratio) {
+        if (ratio == 1)
+            action();
+    };
+}
+
+}  // namespace
+
+Main::Main(Platform& platform, Options options)
+    : Game(platform, DESIGN_SIZE, STAGE_COLOR),
+      _platform(platform),
+      _releasedRooms(options.releasedRooms),
+      _random(options.seed),
+      _store(platform.storage(), "Quarnith"),
+      _assets{AssetManager(platform.package()), wholePoints(stageSize().width),
+              wholePoints(stageSize().height)},
+      _popups(stage().add<Container>()) {
+    platform.enterFullScreen();
+    sounds().setMasterVolume(0.75);
+
+    const int loadingScale = platform.screenSize().height / DESIGN_SIZE.height <= 1.5 ? 1 : 2;
+    _assets.assets.load({"loading/" + std::to_string(loadingScale) + "x"},
+                        whenLoaded([this, loadingScale] { showLoadingScreen(loadingScale); }));
+}
+
+void Main::showLoadingScreen(int loadingScale) {
+    _loadingScreen =
+        stage().add<LoadingScreen>(_assets, loadingScale / contentScaleFactor(), timeline());
+    _assets.assets.load(
+        {"assets/" + std::to_string(scaleFactor()) + "x", getFile("general"), "sounds"},
+        whenLoaded([this] { start(); }));
+}
+
+void Main::start() {
+    _loadingScreen->visible = false;
+    sounds().setMasterMute(_store.flag(MUTE_SOUNDS));
+    registerSounds(sounds(), _assets.assets);
+    sounds().play(Sound::bgMusic);
+    _assets.assets.addTexture("logo", _assets.assets.getTexture("Logo"));
+    _popup = _popups->add<Popup>(_assets, sounds(), timeline());
+    _storyPopup = _popups->add<StoryPopup>(_assets, sounds(), timeline());
+    backToHomeTriggered();
+    _platform.keepAwake();
+}
+
+bool Main::isLoading() const {
+    return !_loadingScreen || _loadingScreen->visible;
+}
+
+std::string Main::getFile(const std::string& path) const {
+    return "roomAssets/" + std::to_string(scaleFactor()) + "x/" + path;
+}
+
+void Main::checkLevelAssetsTriggered(int levelNr) {
+    if (!isReleased(levelNr) || _levelAssetsLoadedStatuses[levelNr] != Folder::notLoaded)
+        return;
+    _levelAssetsLoadedStatuses[levelNr] = Folder::loading;
+    _assets.assets.load({getFile(std::to_string(levelNr))},
+                        whenLoaded([this, levelNr] { onFolderLoaded(levelNr); }));
+}
+
+void Main::vibrate(Milliseconds duration) {
+    _platform.vibrate(static_cast<double>(duration.count()));
+}
+
+void Main::openSitePage(const std::string& path) {
+    _platform.openUrl(Configurations::SITE_ADDRESS + path);
+}
+
+}  // namespace quarnith
