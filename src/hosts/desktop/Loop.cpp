@@ -1,6 +1,5 @@
 #include "hosts/desktop/Loop.h"
 
-#include <chrono>
 #include <thread>
 #include <utility>
 
@@ -10,6 +9,11 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr auto TICK = Clock::duration(std::chrono::seconds(1)) / FrameClock::TICKS_PER_SECOND;
+
+// Waking costs more than ticking, so once the picture has stood still for a while the ticks run
+// three at a time, until the picture changes or input comes.
+constexpr auto STILL_BEFORE_DOZING = std::chrono::seconds(1);
+constexpr int DOZE_MILLISECONDS = 2 * 1000 / FrameClock::TICKS_PER_SECOND;
 
 double secondsNow() {
     return std::chrono::duration<double>(Clock::now().time_since_epoch()).count();
@@ -29,12 +33,15 @@ void Loop::run() {
         // Showing a frame may wait for the display, but a frame that is not shown does not.
         nextFrame = std::max(nextFrame + TICK, Clock::now());
         std::this_thread::sleep_until(nextFrame);
+        if (nextFrame - _lastActivity > STILL_BEFORE_DOZING)
+            SDL_WaitEventTimeout(nullptr, DOZE_MILLISECONDS);
     }
 }
 
 void Loop::pollEvents() {
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
+        _lastActivity = Clock::now();
         if (event.type == SDL_QUIT)
             _platform.exit();
         else if (event.type == SDL_WINDOWEVENT)
@@ -78,8 +85,10 @@ void Loop::runFrame() {
 
     _needsDrawing |= _game.render();
     _needsDrawing |= standIns.takeMarksChanged();
-    if (std::exchange(_needsDrawing, false))
+    if (std::exchange(_needsDrawing, false)) {
         _platform.window().show(standIns.withMarks(_game.drawList()), _game.stageSize());
+        _lastActivity = Clock::now();
+    }
 }
 
 }  // namespace quarnith

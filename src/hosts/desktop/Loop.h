@@ -1,5 +1,7 @@
 #pragma once
 
+#include <chrono>
+
 #include "engine/Game.h"
 #include "hosts/common/FrameClock.h"
 #include "hosts/desktop/DesktopPlatform.h"
@@ -25,6 +27,7 @@ private:
     Game& _game;
     Input _input;
     FrameClock _clock;
+    std::chrono::steady_clock::time_point _lastActivity;
     bool _inBackground = false;
     bool _needsDrawing = true;
 };
