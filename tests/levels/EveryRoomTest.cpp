@@ -7,15 +7,6 @@ namespace {
 
 constexpr int STORY_ROOM = 40;  // ends in a story, not a door: solving it records and pays nothing
 
-std::vector<int> allRooms() {
-    std::vector<int> rooms;
-    for (int room = 1; room <= ROOM_COUNT; ++room) {
-        if (Main::hasRoom(room))
-            rooms.push_back(room);
-    }
-    return rooms;
-}
-
 // A store in which the skip of this room is paid for, so that it acts at once.
 std::string skipped(int room) {
     std::string before;
@@ -114,8 +105,7 @@ TEST_P(EveryRoom, DoesNothingOnceItIsLeft) {
     });
 }
 
-INSTANTIATE_TEST_SUITE_P(Rooms, EveryRoom, testing::ValuesIn(allRooms()),
-                         [](const auto& info) { return "Level" + std::to_string(info.param); });
+INSTANTIATE_TEST_SUITE_P(Rooms, EveryRoom, everyRoom(), roomName);
 
 }  // namespace
 }  // namespace quarnith

@@ -1,7 +1,6 @@
 #include "support/Player.h"
 
 #include <nlohmann/json.hpp>
-#include <stdexcept>
 
 namespace quarnith {
 namespace {
@@ -35,7 +34,7 @@ void Player::tick(int count) {
 void Player::waitUntil(const std::function<bool()>& condition, Milliseconds limit) {
     for (int left = ticksIn(limit); !condition(); tick()) {
         if (left-- == 0)
-            throw std::runtime_error("waited in vain");
+            throw Stuck("waited in vain");
     }
 }
 
@@ -91,7 +90,7 @@ void Player::drag(Point from, Point to) {
 void Player::dragCorner(const SceneObject& object, Point corner) {
     const std::optional<Point> grip = touchablePoint(object);
     if (!grip)
-        throw std::runtime_error("no finger can reach " + object.picture);
+        throw Stuck("no finger can reach " + object.picture);
     drag(*grip, *grip + corner - object.bounds.corner());
 }
 
@@ -142,20 +141,17 @@ void Player::skip() {
 
 void Player::leave() {
     const int room = scene().room;
-    waitUntil(
-        [&] {
-            if (scene().room != room)
-                return true;
-            // A room without an arrow ends in a story, which is touched through.
-            const std::vector<SceneObject> arrows = findAll("arrow");
-            if (arrows.empty())
-                tap({160, 200});
-            else if (const std::optional<Point> point = touchablePoint(arrows.front()))
-                tap(*point);
-            tick(5);
-            return false;
-        },
-        3s);
+    for (int tries = 0; scene().room == room; ++tries) {
+        if (tries == 200)
+            throw Stuck("there is no way out");
+        // A room without an arrow ends in a story, which is touched through.
+        const std::vector<SceneObject> arrows = findAll("arrow");
+        if (arrows.empty())
+            tap({160, 200});
+        else if (const std::optional<Point> point = touchablePoint(arrows.front()))
+            tap(*point);
+        tick(4);
+    }
 }
 
 // The centre if a touch there reaches the object, else some other point where one does.
@@ -180,7 +176,7 @@ std::vector<SceneObject> Player::findAll(const std::string& picture) {
 SceneObject Player::find(const std::string& picture, int nth) {
     const std::vector<SceneObject> objects = findAll(picture);
     if (nth >= static_cast<int>(objects.size()))
-        throw std::runtime_error("the screen does not show " + picture);
+        throw Stuck("the screen does not show " + picture);
     return objects[nth];
 }
 

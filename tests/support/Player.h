@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -10,9 +11,13 @@ namespace quarnith {
 
 // Plays the real game as a person would: by touches, readings and time, going by what is on the
 // screen. On the default screen, stage points are the room area's own. Whatever it looks for and
-// does not find throws.
+// does not find throws `Stuck`.
 class Player {
 public:
+    struct Stuck : std::runtime_error {
+        using std::runtime_error::runtime_error;
+    };
+
     // On the home screen.
     explicit Player(const HeadlessOptions& options = {});
 

@@ -20,6 +20,20 @@ inline std::map<int, Walkthrough>& walkthroughs() {
     return byRoom;
 }
 
+// The parameters and the names of a suite that runs once for each room.
+inline auto everyRoom() {
+    std::vector<int> rooms;
+    for (int room = 1; room <= ROOM_COUNT; ++room) {
+        if (Main::hasRoom(room))
+            rooms.push_back(room);
+    }
+    return testing::ValuesIn(rooms);
+}
+
+inline std::string roomName(const testing::TestParamInfo<int>& info) {
+    return "Level" + std::to_string(info.param);
+}
+
 #define WALKTHROUGH(room)                                                                   \
     static void walkthrough##room(Player& player);                                          \
     static const bool known##room = walkthroughs().emplace(room, walkthrough##room).second; \
