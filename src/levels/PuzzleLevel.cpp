@@ -18,6 +18,10 @@ Point zoomShiftOf(const DisplayObject& item) {
             (center.y - item.pivotY) * (item.scaleY - std::copysign(1, item.scaleY))};
 }
 
+bool isStrictlyInside(Point p, const Rect& area) {
+    return p.x > area.x && p.x < area.right() && p.y > area.y && p.y < area.bottom();
+}
+
 void tell(const IndexAction& action, int index) {
     if (action)
         action(index);
@@ -138,6 +142,25 @@ void PuzzleLevel::onSwipe(DisplayObject* surface, const Swipe& swipe) {
             swipe.onSwipe(offset);
         }
     });
+}
+
+void PuzzleLevel::onWipe(DisplayObject* surface, const Wipe& wipe) {
+    const auto mayStart = [this, wipe](Point start) {
+        return getSelectedSlotItem() == wipe.tool &&
+               (!wipe.area || isStrictlyInside(start, *wipe.area));
+    };
+    const auto isFarEnough = [wipe](Point offset) { return offset.length() > wipe.distance; };
+    const auto thinDust = [this, surface, wipe](Point) {
+        const double wipesLeft = nearest(wipe.dust->alpha() * wipe.wipes) - 1;
+        play(Sound::weaponSwipe);
+        wipe.dust->setAlpha(wipesLeft / wipe.wipes);
+        if (wipesLeft > 0)
+            return;
+        surface->removeTouchListener();
+        if (wipe.onClean)
+            wipe.onClean();
+    };
+    onSwipe(surface, {.mayStart = mayStart, .isFarEnough = isFarEnough, .onSwipe = thinDust});
 }
 
 Quad* PuzzleLevel::addSwipeLayer(const std::function<void(Direction)>& action) {

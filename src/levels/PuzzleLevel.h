@@ -38,6 +38,16 @@ protected:
         std::function<void(Point offset)> onSwipe;
     };
 
+    // Dust that thins with each swipe made while the tool's slot is selected.
+    struct Wipe {
+        const DisplayObject* tool;
+        DisplayObject* dust;
+        int wipes;                      // until the dust is transparent
+        double distance;                // a wipe is longer than this
+        std::optional<Rect> area = {};  // a wipe starts strictly inside; anywhere unless given
+        Action onClean = {};
+    };
+
     Random& random() { return services().random(); }
 
     // "item" and 3 make "item3_65" in room 65.
@@ -78,6 +88,9 @@ protected:
 
     void onDrag(const Objects& items, const Drag& drag);
     void onSwipe(DisplayObject* surface, const Swipe& swipe);
+
+    // The surface is the dust or the room itself. The last wipe removes its listener.
+    void onWipe(DisplayObject* surface, const Wipe& wipe);
 
     // A surface over the whole scene that reads swipes of the four directions. It goes in among
     // the toolbar, so add it after `ALevel::initialize`.
