@@ -20,11 +20,13 @@ void SlidingDoorLevel::putOnDoor(DisplayObject* object) {
 }
 
 void SlidingDoorLevel::openDoors() {
+    slideDoorTo(-_doorCnt->clip->height);
+}
+
+void SlidingDoorLevel::slideDoorTo(double y) {
     ALevel::openDoors();
     play(Sound::levelCompleted);
-    tween(_door, 0.8, {.y = -_doorCnt->clip->height, .ease = Ease::linear, .onComplete = [this] {
-                           openExit();
-                       }});
+    tween(_door, 0.8, {.y = y, .ease = Ease::linear, .onComplete = [this] { openExit(); }});
 }
 
 }  // namespace quarnith

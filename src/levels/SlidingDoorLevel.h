@@ -24,6 +24,9 @@ protected:
 
     void openDoors() override;
 
+    // All of `openDoors`, for a leaf that ends at another height in its container.
+    void slideDoorTo(double y);
+
     Container* _doorCnt = nullptr;  // clipped to the closed leaf
     Container* _door = nullptr;     // the leaf, and what rides on it
 };
