@@ -1,0 +1,40 @@
+#include "levels/SlidingDoorLevel.h"
+
+namespace quarnith {
+namespace {
+
+// Room 16: four digit wheels take the counts of four plaques, in the order of the door's trail.
+class Level16 final : public SlidingDoorLevel {
+public:
+    Level16() : SlidingDoorLevel(16) {}
+
+    void initialize() override {
+        addScene({});
+        for (const double x : {18, 82, 146, 210})
+            _texts.push_back(addDial({x, 310, 43, 39}, 24, 0xE1C5B2, "fsBlakeBold_0"));
+        onTouchBegan(_texts, [this](int index) { onBtnTouched(index); });
+        ALevel::initialize();
+    }
+
+private:
+    void onBtnTouched(int index) {
+        play(Sound::itemUsed);
+        if (!_texts.advance(index))
+            return;
+        cuickComplete();
+        openDoors();
+    }
+
+    void cuickComplete() override { removeTouchListeners(_texts); }
+
+    Combination<DigitDial> _texts{5, 1, 4, 8};
+};
+
+}  // namespace
+
+template <>
+std::unique_ptr<ALevel> makeLevel<16>() {
+    return std::make_unique<Level16>();
+}
+
+}  // namespace quarnith
