@@ -25,7 +25,8 @@ void SlidingDoorLevel::openDoors() {
 
 void SlidingDoorLevel::slideDoorTo(double y) {
     ALevel::openDoors();
-    play(Sound::levelCompleted);
+    if (!_doorIsSilent)
+        play(Sound::levelCompleted);
     tween(_door, 0.8, {.y = y, .ease = Ease::linear, .onComplete = [this] { openExit(); }});
 }
 

@@ -27,6 +27,9 @@ protected:
     // All of `openDoors`, for a leaf that ends at another height in its container.
     void slideDoorTo(double y);
 
+    // For a room that plays the sound of the door at a moment of its own.
+    bool _doorIsSilent = false;
+
     Container* _doorCnt = nullptr;  // clipped to the closed leaf
     Container* _door = nullptr;     // the leaf, and what rides on it
 };
