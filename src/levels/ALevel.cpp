@@ -59,6 +59,11 @@ void ALevel::addCoinCounter() {
     refreshCoinsNr();
 }
 
+void ALevel::centerCoinCounter(double y) {
+    _coinIcon->setPosition({(ROOM_AREA.width - _coinIcon->width()) / 2, y});
+    _coinsNrTf->setPosition(_coinIconP1->position() + Point{53, 15});
+}
+
 void ALevel::refreshCoinsNr() {
     _coinsNrTf->setText(std::to_string(Configurations::getUserCoins(services().store())));
     Rect box = _coinsNrTf->bounds();

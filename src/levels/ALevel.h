@@ -40,6 +40,9 @@ protected:
     void openExit();
     void levelCompleted();
 
+    // For a room that needs the corner where the counter stands. Call it after `initialize`.
+    void centerCoinCounter(double y);
+
     // The inventory (ALevelInventory.cpp). `addSlotItem` is false when all three slots are full;
     // without a `zoom` the item is fitted to its slot.
     bool addSlotItem(DisplayObject* item, bool quickAdd = false, std::optional<double> zoom = {});
