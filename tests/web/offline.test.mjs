@@ -51,27 +51,41 @@ test('a new build replaces the old one whole and keeps the progress', async (t) 
     const refuses = (path) => isHalfThere && path.includes('x/2/') && ++refusals;
     const player = await visit(t, { site, store: unlocked(1), refuses, browser });
     const { page } = player;
-    const worker = (role) =>
-        page.evaluate(async (key) => Boolean((await navigator.serviceWorker.ready)[key]), role);
+    const sizesOfCaches = () =>
+        page.evaluate(async () => {
+            const sizeOf = async (name) => (await (await caches.open(name)).keys()).length;
+            return Promise.all((await caches.keys()).map(sizeOf));
+        });
+    const styleSheet = () => page.evaluate(async () => (await fetch('style.css')).text());
     await isKept(player);
     await player.enter(1);
     await player.solveRoom1();
 
     const newPage = files.get('index.html').toString().replace('<title>', '<title>New ');
-    writeSite(site, files.set('index.html', Buffer.from(newPage)));
+    files.set('index.html', Buffer.from(newPage)).set('style.css', Buffer.from('/* new */'));
+    writeSite(site, files);
+
     isHalfThere = true;
     await page.reload();
-    await until('the update has failed', async () => refusals && !(await worker('installing')));
-    assert.equal(await worker('waiting'), false);
+    await until('the download has failed', () => refusals > 0);
+    await page.reload();
+    assert.equal(await page.title(), 'Quarnith');
+    await player.reachHome();
 
     isHalfThere = false;
-    await page.reload();
-    await until('the new build waits', () => worker('waiting'));
-    assert.equal(await page.title(), 'Quarnith');
+    await until('both builds are kept', async () => {
+        await page.evaluate(() => dispatchEvent(new Event('online')));
+        return (await sizesOfCaches()).filter(Boolean).length > 1;
+    });
+    assert.notEqual(await styleSheet(), '/* new */');
 
-    await page.reload({ waitUntil: 'commit' });
+    // The first tab must not go on with files that are gone.
+    const secondTab = await page.context().newPage();
+    await secondTab.goto(player.server.url);
+    assert.equal(await secondTab.title(), 'New Quarnith');
     await page.waitForFunction(() => document.title === 'New Quarnith');
     await player.reachHome();
-    assert.equal(await page.evaluate(async () => (await caches.keys()).length), 1);
+    assert.equal(await styleSheet(), '/* new */');
+    assert.equal((await sizesOfCaches()).length, 1);
     assert.ok(await player.hasCompleted(1));
 });

@@ -2,7 +2,7 @@ import { createHash } from 'node:crypto';
 import fs from 'node:fs';
 import { dirname, join, relative } from 'node:path';
 
-const hash = (bytes) => createHash('sha256').update(bytes).digest();
+const hash = (bytes) => createHash('sha256').update(bytes).digest('base64');
 
 // Every file under a folder, as a map from its path in there to its content.
 export function readFolder(root) {
@@ -20,19 +20,18 @@ export function readFolder(root) {
 
 // The list from which the service worker keeps a build. Any changed file changes it, and that is
 // how a browser learns of a new build.
-function describeBuild(site) {
+function listFiles(site) {
     const files = {};
-    for (const [path, bytes] of site) files[path] = `sha256-${hash(bytes).toString('base64')}`;
-    const version = hash(JSON.stringify(files)).toString('hex').slice(0, 16);
+    for (const [path, bytes] of site) files[path] = `sha256-${hash(bytes)}`;
     delete files['service-worker.js']; // the browser keeps that one itself
-    return Buffer.from(`const BUILD = ${JSON.stringify({ version, files }, null, 1)};\n`);
+    return Buffer.from(`const FILES = ${JSON.stringify(files, null, 1)};\n`);
 }
 
-// Makes the folder hold these files and their build.js, and nothing else.
+// Makes the folder hold these files and their files.js, and nothing else.
 export function writeSite(root, files) {
     const site = new Map(files);
-    site.delete('build.js');
-    site.set('build.js', describeBuild(site));
+    site.delete('files.js');
+    site.set('files.js', listFiles(site));
 
     fs.mkdirSync(root, { recursive: true });
     const old = readFolder(root);

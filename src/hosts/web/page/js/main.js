@@ -4,7 +4,7 @@ import { Mixer } from './audio.js';
 import * as device from './device.js';
 import { downloadBytes, downloadText } from './download.js';
 import { listen } from './input.js';
-import { keepForOffline, switchToNewBuild } from './offline.js';
+import { keepForOffline } from './offline.js';
 import { Pages } from './pages.js';
 import { screenPixels, show } from './screen.js';
 import * as storage from './storage.js';
@@ -42,7 +42,6 @@ function followAttention() {
 }
 
 async function start() {
-    await switchToNewBuild();
     const game = await createGame({
         wasmBinary: await downloadBytes('quarnith.wasm'),
         onAbort: fail,

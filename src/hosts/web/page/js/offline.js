@@ -1,29 +1,17 @@
-// The page's side of the service worker. A new build is downloaded while the old one is played
-// and takes over at the next start, so that no run sees files of two builds.
-
-// Absent outside HTTPS and localhost; reading it throws where site data is blocked.
-function workers() {
-    try {
-        return navigator.serviceWorker;
-    } catch {
-        return undefined;
-    }
-}
-
-// Reloads the page, in this tab and any other, if a newer build has been waiting.
-export async function switchToNewBuild() {
-    if (!workers()?.controller) return;
-    workers().addEventListener('controllerchange', () => location.reload());
-    const registration = await workers().getRegistration();
-    registration?.waiting?.postMessage('take over');
-}
-
+// Has the service worker keep the game, or a newer build of it, for play without the network.
+// There are no workers outside HTTPS and localhost, or where site data is blocked.
 export function keepForOffline(scale) {
-    const register = () =>
-        workers()
-            ?.register(`service-worker.js?scale=${scale}`, { updateViaCache: 'none' })
-            .then((registration) => registration.update())
-            .catch((error) => console.debug(`Not kept for offline play: ${error}`));
+    const register = async () => {
+        try {
+            const workers = navigator.serviceWorker;
+            workers.onmessage = () => location.reload(); // another tab has started a newer build
+            const address = `service-worker.js?scale=${scale}`;
+            const registration = await workers.register(address, { updateViaCache: 'none' });
+            await registration.update();
+        } catch (error) {
+            console.debug(`Nothing new is kept for offline play: ${error}`);
+        }
+    };
     register();
     addEventListener('online', register);
 }
