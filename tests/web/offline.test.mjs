@@ -62,7 +62,8 @@ test('a new build replaces the old one whole and keeps the progress', async (t) 
     await player.solveRoom1();
 
     const newPage = files.get('index.html').toString().replace('<title>', '<title>New ');
-    files.set('index.html', Buffer.from(newPage)).set('style.css', Buffer.from('/* new */'));
+    const newStyle = `${files.get('style.css')}/* new */`;
+    files.set('index.html', Buffer.from(newPage)).set('style.css', Buffer.from(newStyle));
     writeSite(site, files);
 
     isHalfThere = true;
@@ -77,7 +78,7 @@ test('a new build replaces the old one whole and keeps the progress', async (t) 
         await page.evaluate(() => dispatchEvent(new Event('online')));
         return (await sizesOfCaches()).filter(Boolean).length > 1;
     });
-    assert.notEqual(await styleSheet(), '/* new */');
+    assert.notEqual(await styleSheet(), newStyle);
 
     // The first tab must not go on with files that are gone.
     const secondTab = await page.context().newPage();
@@ -85,7 +86,7 @@ test('a new build replaces the old one whole and keeps the progress', async (t) 
     assert.equal(await secondTab.title(), 'New Quarnith');
     await page.waitForFunction(() => document.title === 'New Quarnith');
     await player.reachHome();
-    assert.equal(await styleSheet(), '/* new */');
+    assert.equal(await styleSheet(), newStyle);
     assert.equal((await sizesOfCaches()).length, 1);
     assert.ok(await player.hasCompleted(1));
 });
