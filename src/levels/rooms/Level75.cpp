@@ -1,0 +1,42 @@
+#include "levels/PartingDoorsLevel.h"
+
+namespace quarnith {
+namespace {
+
+enum Colour { white, yellow, orange, red, purple, green };
+
+// Room 75: five stones take the colours of the five numbered paintings.
+class Level75 final : public PartingDoorsLevel {
+public:
+    Level75() : PartingDoorsLevel(75) {}
+
+    void initialize() override {
+        addScene();
+        for (int i = 0; i < 5; ++i) {
+            _items.push_back(
+                addCycle({"white75", "yellow75", "orange75", "red75", "purple75", "green75"},
+                         {39.0 + 50 * i, 300}));
+        }
+        onTouchBegan(_items, [this](int index) { onItemTouched(index); });
+        ALevel::initialize();
+    }
+
+private:
+    void onItemTouched(int index) {
+        if (_items.advance(index))
+            solve(200ms);
+    }
+
+    void cuickComplete() override { removeTouchListeners(_items); }
+
+    Combination<PictureCycle> _items{purple, orange, green, red, yellow};
+};
+
+}  // namespace
+
+template <>
+std::unique_ptr<ALevel> makeLevel<75>() {
+    return std::make_unique<Level75>();
+}
+
+}  // namespace quarnith
