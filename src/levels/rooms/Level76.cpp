@@ -18,6 +18,7 @@ public:
         addScene();
         Container* lampsCnt = add<Container>();
         lampsCnt->clip = Rect{0, 66, 320, 131};  // the chains run up into the beam
+        lampsCnt->touchable = false;             // the third lamp hangs before the exit arrow
         for (const double left : {49, 118, 176, 241})
             _items.push_back(lampsCnt->add<Image>(texture("lamp76"), Point{left, NOTCHES[0]}));
         _tf1 = addDial({43, 209, 29, 30}, 27, 0x333333);
