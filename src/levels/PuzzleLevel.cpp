@@ -83,6 +83,16 @@ void PuzzleLevel::turn(TurningPiece* piece, double seconds, Ease ease, Action on
     tween(piece, seconds, {.rotation = angle, .ease = ease, .onComplete = std::move(onComplete)});
 }
 
+void PuzzleLevel::flyHome(const Objects& items, std::span<const Point> homes, double seconds,
+                          const Action& onComplete) {
+    for (std::size_t i = 0; i < homes.size(); ++i) {
+        TweenTo flight{.position = homes[i], .scale = 1, .autoAlpha = 1};
+        if (i + 1 == homes.size())
+            flight.onComplete = onComplete;
+        tween(items.begin()[i], seconds, flight);
+    }
+}
+
 void PuzzleLevel::takeOnTouch(DisplayObject* item, const Action& onTaken) {
     onTouchBegan(item, [this, item, onTaken] {
         play(Sound::itemTaken);

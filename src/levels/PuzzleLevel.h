@@ -2,6 +2,7 @@
 
 #include <initializer_list>
 #include <optional>
+#include <span>
 #include <string>
 
 #include "levels/ALevel.h"
@@ -78,6 +79,10 @@ protected:
     // Tweens the piece one step on, always clockwise.
     void turn(TurningPiece* piece, double seconds, Ease ease = Ease::quadOut,
               Action onComplete = {});
+
+    // Brings each item back to the home of the same index, whole and at its plain size.
+    void flyHome(const Objects& items, std::span<const Point> homes, double seconds,
+                 const Action& onComplete);
 
     // A touch takes the item into the inventory.
     void takeOnTouch(DisplayObject* item, const Action& onTaken = {});

@@ -49,12 +49,7 @@ private:
             return;
         }
         playWrong();
-        for (int i = 0; i < std::ssize(HOMES); ++i) {
-            TweenTo flight{.position = HOMES[i], .scale = 1, .autoAlpha = 1};
-            if (_books[i] == _books.back())
-                flight.onComplete = [this] { reset(); };
-            tween(_books[i], 0.3, flight);
-        }
+        flyHome(_books, HOMES, 0.3, [this] { reset(); });
     }
 
     void cuickComplete() override {
