@@ -12,7 +12,7 @@ using Key = StandIns::Key;
 // Each test plays its room up to the input that solves it, and then calls `leave`.
 class AtTheKeyboard : public testing::Test {
 protected:
-    Player& enter(int room) { return _player.emplace(room); }
+    Player& enter(int room, unsigned seed = 1) { return _player.emplace(room, seed); }
 
     // Time passes for the keys as it does for the game.
     void wait(Milliseconds time) {
@@ -37,6 +37,18 @@ protected:
             hold(key, 100ms);
             wait(200ms);
         }
+    }
+
+    // Shift-clicks each place in turn, aiming only when its turn comes.
+    void markFingers(int count, const std::function<Point(int)>& place) {
+        standIns.setKey(Key::fingers, true);
+        for (int finger = 0; finger < count; ++finger) {
+            wait(1s);
+            standIns.markFinger(place(finger));
+        }
+        wait(300ms);
+        standIns.setKey(Key::fingers, false);
+        wait(500ms);
     }
 
     void leave() {
@@ -79,6 +91,32 @@ TEST_F(AtTheKeyboard, Level7IsSteeredWithTheArrowKeys) {
     steer(Key::up, [&] { return orb(1).y - orb(0).y; });
     wait(3s);
     leave();
+}
+
+TEST_F(AtTheKeyboard, Level18IsClearedWithSpace) {
+    Player& player = enter(18);
+    hold(Key::shake, 50ms);
+    wait(1s);
+    const int taps[]{2, 3, 0, 3, 0, 1, 1, 2, 3};
+    for (int button = 0; button < 9; ++button)
+        player.tap({134.0 + 33 * (button % 3), 179.0 + 42 * (button / 3)}, taps[button]);
+    leave();
+}
+
+TEST_F(AtTheKeyboard, Level28IsLitWithShiftClicks) {
+    Player& player = enter(28);
+    markFingers(5, [&](int lamp) { return player.find("item28", lamp).bounds.center(); });
+    leave();
+}
+
+// The flies crawl on from under the marks. The small ones first is the worst order.
+TEST_F(AtTheKeyboard, Level82IsHeldWithShiftClicks) {
+    for (unsigned seed = 1; seed <= 10; ++seed) {
+        SCOPED_TRACE(seed);
+        Player& player = enter(82, seed);
+        markFingers(5, [&](int fly) { return player.find("fly82", 4 - fly).bounds.center(); });
+        leave();
+    }
 }
 
 }  // namespace
