@@ -10,6 +10,7 @@
 #include "levels/mechanisms/CodeWindow.h"
 #include "levels/mechanisms/Combination.h"
 #include "levels/mechanisms/Pieces.h"
+#include "levels/mechanisms/Placement.h"
 
 namespace quarnith {
 

@@ -72,7 +72,8 @@ TEST_P(EveryRoom, CanBeSkippedAtAnyMoment) {
         if (!player.doorsOpened())
             player.skip();
         player.game().main().cancelTouches();
-        EXPECT_TRUE(player.doorsOpened());
+        // Once the story room is solved, its skip picture stays and does nothing.
+        EXPECT_TRUE(player.doorsOpened() || player.scene().room == STORY_ROOM);
         player.wait(4s);
 
         player.sounds();
