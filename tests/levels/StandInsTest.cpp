@@ -109,6 +109,18 @@ TEST_F(AtTheKeyboard, Level28IsLitWithShiftClicks) {
     leave();
 }
 
+TEST_F(AtTheKeyboard, Level38IsTurnedWithTheArrowKeys) {
+    Player& player = enter(38);
+    int skull = 0;
+    for (const Key key : {Key::left, Key::right, Key::up, Key::down}) {
+        standIns.setKey(key, true);
+        wait(700ms);
+        player.tap(player.find("item38", skull++).bounds.center());
+        standIns.setKey(key, false);
+    }
+    leave();
+}
+
 // The flies crawl on from under the marks. The small ones first is the worst order.
 TEST_F(AtTheKeyboard, Level82IsHeldWithShiftClicks) {
     for (unsigned seed = 1; seed <= 10; ++seed) {
