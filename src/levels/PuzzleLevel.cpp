@@ -139,6 +139,18 @@ void PuzzleLevel::onDrag(const Objects& items, const Drag& drag) {
     });
 }
 
+void PuzzleLevel::onDragAndSnap(Placement& pieces, const Snap& snap) {
+    const auto onDrop = [this, &pieces, snap](int index) {
+        if (!pieces.drop(index))
+            return zoomOutItem(pieces[index], snap.zoomTime);
+        play(snap.sound);
+        tween(pieces[index], 0.2, {.position = pieces.place(index), .scale = 1});
+        if (pieces.isSolved())
+            snap.onAllPlaced();
+    };
+    onDrag(pieces, {.zoom = snap.zoom, .zoomTime = snap.zoomTime, .onDrop = onDrop});
+}
+
 void PuzzleLevel::onSwipe(DisplayObject* surface, const Swipe& swipe) {
     onTouch(surface, [this, swipe, finger = std::optional<int>()](int, const Touch& touch) mutable {
         const Point start = fromStage(touch.start);

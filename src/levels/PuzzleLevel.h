@@ -33,6 +33,14 @@ protected:
         IndexAction onDrop = {};  // the item is still enlarged
     };
 
+    // A drag after which a piece that fits slides onto its place; any other stays where it is.
+    struct Snap {
+        double zoom = 1.2;
+        double zoomTime = 0.1;
+        const char* sound;
+        Action onAllPlaced;
+    };
+
     // A touch makes at most one swipe, judged on the move that takes it far enough.
     struct Swipe {
         std::function<bool(Point start)> mayStart = {};  // anywhere, unless given
@@ -93,6 +101,7 @@ protected:
     void onUse(const DisplayObject* item, const Objects& targets, const Action& action);
 
     void onDrag(const Objects& items, const Drag& drag);
+    void onDragAndSnap(Placement& pieces, const Snap& snap);
     void onSwipe(DisplayObject* surface, const Swipe& swipe);
 
     // The surface is the dust or the room itself. The last wipe removes its listener.
