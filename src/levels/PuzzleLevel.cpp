@@ -5,6 +5,7 @@ namespace {
 
 constexpr double SWIPE_DISTANCE = 70;
 constexpr double SHAKE_THRESHOLD = 0.8;
+constexpr double TILT_SPEED = 3;  // points a tick for each g
 
 // Gravity alone can bring only one axis this high.
 bool isShake(const Acceleration& g) {
@@ -18,16 +19,16 @@ Point zoomShiftOf(const DisplayObject& item) {
             (center.y - item.pivotY) * (item.scaleY - std::copysign(1, item.scaleY))};
 }
 
-bool isStrictlyInside(Point p, const Rect& area) {
-    return p.x > area.x && p.x < area.right() && p.y > area.y && p.y < area.bottom();
-}
-
 void tell(const IndexAction& action, int index) {
     if (action)
         action(index);
 }
 
 }  // namespace
+
+bool PuzzleLevel::isStrictlyInside(Point p, const Rect& area) {
+    return p.x > area.x && p.x < area.right() && p.y > area.y && p.y < area.bottom();
+}
 
 std::string PuzzleLevel::numbered(const std::string& name, int number) const {
     return name + std::to_string(number) + "_" + std::to_string(_levelNr);
@@ -208,6 +209,10 @@ void PuzzleLevel::onShake(int readings, const Action& action) {
         removeAccelerometerListener();
         action();
     });
+}
+
+void PuzzleLevel::slideByTilt(DisplayObject* object, double left, double right) {
+    object->x = std::max(left, std::min(right, object->x - TILT_SPEED * acceleration().x));
 }
 
 void PuzzleLevel::solve(Milliseconds delay) {

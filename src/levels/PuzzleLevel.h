@@ -60,6 +60,8 @@ protected:
 
     Random& random() { return services().random(); }
 
+    static bool isStrictlyInside(Point p, const Rect& area);
+
     // "item" and 3 make "item3_65" in room 65.
     std::string numbered(const std::string& name, int number) const;
 
@@ -113,6 +115,9 @@ protected:
 
     // Listens to the accelerometer until this many readings have been shakes.
     void onShake(int readings, const Action& action);
+
+    // One tick of sliding sideways, with x kept between the bounds.
+    void slideByTilt(DisplayObject* object, double left, double right);
 
     // The usual end of a puzzle: the quick completion now, the doors after a moment.
     virtual void solve(Milliseconds delay);

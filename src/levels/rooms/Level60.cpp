@@ -29,17 +29,14 @@ public:
         if (!_movePanels)
             return;
         const double width = _panel1->width();
-        steer(_panel1, SLIVER - width, _leftDoor->parent()->x - width);
-        steer(_panel2, _rightDoor->parent()->x + _rightDoor->width(), ROOM_AREA.width - SLIVER);
+        slideByTilt(_panel1, SLIVER - width, _leftDoor->parent()->x - width);
+        slideByTilt(_panel2, _rightDoor->parent()->x + _rightDoor->width(),
+                    ROOM_AREA.width - SLIVER);
     }
 
 private:
     static constexpr Point TILES[] = {{106, 120}, {106, 185}, {162, 120}, {162, 185}};
     static constexpr double SLIVER = 5;  // of a panel always stays in view
-
-    void steer(Image* panel, double left, double right) {
-        panel->x = std::max(left, std::min(right, panel->x - 3 * acceleration().x));
-    }
 
     void onSwept() {
         play(Sound::bookHit);
