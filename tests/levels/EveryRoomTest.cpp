@@ -1,19 +1,12 @@
 // What holds for every room, shown with the room's own walkthrough.
 
+#include "support/SkippedStore.h"
 #include "support/Walkthrough.h"
 
 namespace quarnith {
 namespace {
 
 constexpr int STORY_ROOM = 40;  // ends in a story, not a door: solving it records and pays nothing
-
-// A store in which the skip of this room is paid for, so that it acts at once.
-std::string skipped(int room) {
-    std::string before;
-    for (int i = 1; i < room; ++i)
-        before += "null,";
-    return R"({"levelInfos": [)" + before + R"({"completed": true, "skipped": true}]})";
-}
 
 class EveryRoom : public testing::TestWithParam<int> {
 protected:
