@@ -53,9 +53,11 @@ Image* PuzzleLevel::addMirrored(const std::string& name, Point corner) {
     return image;
 }
 
-Image* PuzzleLevel::addPivoted(const std::string& name, Point corner) {
-    Image* image = addImage(name, corner);
+Image* PuzzleLevel::addPivoted(const std::string& name, Point corner, double rotation) {
+    Image* image = addImage(name);
     image->centerPivot();
+    image->setRotation(rotation);
+    image->setCorner(corner);
     return image;
 }
 
@@ -145,7 +147,7 @@ void PuzzleLevel::onDragAndSnap(Placement& pieces, const Snap& snap) {
         if (!pieces.drop(index))
             return zoomOutItem(pieces[index], snap.zoomTime);
         play(snap.sound);
-        tween(pieces[index], 0.2, {.position = pieces.place(index), .scale = 1});
+        tween(pieces[index], snap.glideTime, {.position = pieces.place(index), .scale = 1});
         if (pieces.isSolved())
             snap.onAllPlaced();
     };
@@ -215,9 +217,48 @@ void PuzzleLevel::slideByTilt(DisplayObject* object, double left, double right) 
     object->x = std::max(left, std::min(right, object->x - TILT_SPEED * acceleration().x));
 }
 
+void PuzzleLevel::onCode(const Objects& keys, CodeWindow& code, Milliseconds delay, int firstKey) {
+    onTouchBegan(keys, [this, &code, delay, firstKey](int index) {
+        play(Sound::btnClick);
+        if (code.enter(firstKey + index))
+            solve(delay);
+    });
+}
+
+void PuzzleLevel::onTurning(Combination<TurningPiece>& pieces, double seconds, Milliseconds delay) {
+    onTouchBegan(pieces, [this, &pieces, seconds, delay](int index) {
+        play(Sound::btnClick);
+        turn(pieces[index], seconds);
+        if (pieces.isSolved())
+            solve(delay);
+    });
+}
+
+// A fade that went on would show the objects again.
+void PuzzleLevel::putAway(const Objects& objects) {
+    killTweens(objects);
+    removeTouchListeners(objects);
+    hide(objects);
+}
+
+void PuzzleLevel::settle(DisplayObject* piece, Point place) {
+    killTweens(piece);
+    piece->removeTouchListener();
+    piece->setScale(1);
+    piece->setPosition(place);
+}
+
+void PuzzleLevel::settle(const Placement& pieces) {
+    for (int i = 0; i < std::ssize(pieces); ++i)
+        settle(pieces[i], pieces.place(i));
+}
+
 void PuzzleLevel::solve(Milliseconds delay) {
     cuickComplete();
-    openDoorsAfter(delay);
+    if (delay == 0ms)
+        openDoors();
+    else
+        openDoorsAfter(delay);
 }
 
 TimerId PuzzleLevel::openDoorsAfter(Milliseconds delay) {

@@ -38,6 +38,7 @@ protected:
         double zoom = 1.2;
         double zoomTime = 0.1;
         const char* sound;
+        double glideTime = 0.2;
         Action onAllPlaced;
     };
 
@@ -71,7 +72,9 @@ protected:
 
     // `corner` is the top left of the picture's box, mirrored or not.
     Image* addMirrored(const std::string& name, Point corner);
-    Image* addPivoted(const std::string& name, Point corner);  // turns and grows about its centre
+
+    // It turns and grows about its centre; `corner` is the top left of its box as it is turned.
+    Image* addPivoted(const std::string& name, Point corner, double rotation = 0);
 
     template <class Areas>
     std::vector<Quad*> addTouchSquares(const Areas& areas) {
@@ -119,7 +122,31 @@ protected:
     // One tick of sliding sideways, with x kept between the bounds.
     void slideByTilt(DisplayObject* object, double left, double right);
 
-    // The usual end of a puzzle: the quick completion now, the doors after a moment.
+    // Whole puzzles, which end in `solve(delay)`. A key clicks and enters its place in the list.
+    void onCode(const Objects& keys, CodeWindow& code, Milliseconds delay, int firstKey = 0);
+    static constexpr int FROM_ONE = 1;
+
+    // A touch moves a piece on to its next value: at once, or in a turn that takes `seconds`.
+    template <class Piece>
+    void onCombination(Combination<Piece>& pieces, const char* sound, Milliseconds delay) {
+        onTouchBegan(pieces, [this, &pieces, sound, delay](int index) {
+            if (sound != SILENT)
+                play(sound);
+            if (pieces.advance(index))
+                solve(delay);
+        });
+    }
+    static constexpr const char* SILENT = nullptr;
+    void onTurning(Combination<TurningPiece>& pieces, double seconds, Milliseconds delay);
+
+    // For quick completions. Whatever the objects were doing ends, and they take no more touches:
+    // they are hidden, or stand on their places at their plain size.
+    void putAway(const Objects& objects);
+    void settle(DisplayObject* piece, Point place);
+    void settle(const Placement& pieces);
+
+    // The usual end of a puzzle: the quick completion now, the doors after a moment or (0ms) at
+    // once.
     virtual void solve(Milliseconds delay);
     TimerId openDoorsAfter(Milliseconds delay);
 };

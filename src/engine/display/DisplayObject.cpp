@@ -21,10 +21,6 @@ void DisplayObject::centerPivot() {
     pivotY = center.y;
 }
 
-void DisplayObject::setCorner(Point corner) {
-    setPosition(position() + corner - bounds().corner());
-}
-
 void DisplayObject::setRotation(double rotation) {
     _rotation = std::abs(rotation) <= PI ? rotation : std::remainder(rotation, 2 * PI);
 }

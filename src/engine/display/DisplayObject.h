@@ -41,8 +41,9 @@ public:
     // Moves the pivot to the centre; the object stays where it is.
     void centerPivot();
 
-    // Moves the object so that the corner of its bounds, as it is turned and scaled now, is here.
-    void setCorner(Point corner);
+    // Move the object so that this point of its bounds, as it is turned and scaled now, is here.
+    void setCorner(Point corner) { setPosition(position() + corner - bounds().corner()); }
+    void setCenter(Point center) { setPosition(position() + center - bounds().center()); }
 
     // Kept between 0 and 1.
     double alpha() const { return _alpha; }

@@ -30,15 +30,6 @@ public:
 
     bool isSolved() const { return _placed == size(); }
 
-    // Ends the dragging, with every piece on its place. Stop the pieces' tweens first.
-    void showSolution() {
-        for (std::size_t i = 0; i < size(); ++i) {
-            (*this)[i]->removeTouchListener();
-            (*this)[i]->setScale(1);
-            (*this)[i]->setPosition(_places[i].position);
-        }
-    }
-
 private:
     struct Place {
         Point position;

@@ -57,10 +57,8 @@ private:
         play(Sound::smash);
         services().soundManager().setVolume(Sound::insects2, 0, 0.3);
         hideMosquito();
-        if (++_step == HITS) {
-            cuickComplete();
-            openDoors();
-        }
+        if (++_step == HITS)
+            solve(0ms);
     }
 
     void cuickComplete() override {

@@ -38,11 +38,9 @@ private:
     }
 
     void cuickComplete() override {
-        killTweens(_magnifier);
         putOnDoor(_magnifier);
-        _magnifier->setScale(1);
-        _magnifier->setPosition(PLACE - _doorCnt->position());
-        removeTouchListeners({_magnifier, _rug});
+        settle(_magnifier, PLACE - _doorCnt->position());
+        _rug->removeTouchListener();
     }
 
     Image* _magnifier = nullptr;  // the ankh

@@ -48,12 +48,8 @@ private:
     }
 
     void cuickComplete() override {
-        removeTouchListeners(_flowers);
-        killTweens(_flowers);
-        for (std::size_t i = 0; i < SPOTS.size(); ++i) {
-            _flowers[i]->setScale(1);
-            _flowers[i]->setPosition(SPOTS[i]);
-        }
+        for (std::size_t i = 0; i < SPOTS.size(); ++i)
+            settle(_flowers[i], SPOTS[i]);
     }
 
     std::array<Image*, 4> _flowers{};      // in the solving order

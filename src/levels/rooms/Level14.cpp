@@ -57,10 +57,7 @@ private:
         tween(_butterflies[index], 0.35, {.scale = 0.2, .alpha = 0});
     }
 
-    void cuickComplete() override {
-        removeTouchListeners(_butterflies);
-        hide(_butterflies);
-    }
+    void cuickComplete() override { putAway(_butterflies); }
 
     std::array<MovieClip*, 3> _butterflies{};  // the scarabs
     std::array<int, 3> _steps{};               // hops started

@@ -12,19 +12,11 @@ public:
         addScene({});
         for (const double x : {18, 82, 146, 210})
             _texts.push_back(addDial({x, 310, 43, 39}, 24, 0xE1C5B2, "fsBlakeBold_0"));
-        onTouchBegan(_texts, [this](int index) { onBtnTouched(index); });
+        onCombination(_texts, Sound::itemUsed, 0ms);
         ALevel::initialize();
     }
 
 private:
-    void onBtnTouched(int index) {
-        play(Sound::itemUsed);
-        if (!_texts.advance(index))
-            return;
-        cuickComplete();
-        openDoors();
-    }
-
     void cuickComplete() override { removeTouchListeners(_texts); }
 
     Combination<DigitDial> _texts{5, 1, 4, 8};

@@ -68,12 +68,8 @@ private:
     }
 
     void cuickComplete() override {
-        removeTouchListeners(_duckCnts);
-        killTweens(_duckCnts);
-        for (std::size_t i = 0; i < FIGURES.size(); ++i) {
-            _duckCnts[i]->setScale(1);
-            _duckCnts[i]->setPosition(FIGURES[i].spot);
-        }
+        for (std::size_t i = 0; i < FIGURES.size(); ++i)
+            settle(_duckCnts[i], FIGURES[i].spot);
     }
 
     std::vector<Container*> _duckCnts;  // the figures: blue, then yellow, each from the largest

@@ -15,7 +15,7 @@ public:
                 _hearts.push_back(
                     addCycle({"blueItem18", "yellowItem18", "greenItem18", "redItem18"}, {x, y}));
         }
-        onTouchBegan(_hearts, [this](int index) { onHeartTouched(index); });
+        onCombination(_hearts, Sound::btnClick, 0ms);
         _knight = addImage("statue18", {96, 94});
         onShake(1, [this] { fadeOut(_knight, 0.35); });
         ALevel::initialize();
@@ -24,18 +24,9 @@ public:
 private:
     enum Colour { blue, yellow, green, red };
 
-    void onHeartTouched(int index) {
-        play(Sound::btnClick);
-        if (_hearts.advance(index)) {
-            cuickComplete();
-            openDoors();
-        }
-    }
-
     void cuickComplete() override {
         removeAccelerometerListener();
-        killTweens(_knight);  // a fade would show it again
-        hide(_knight);
+        putAway(_knight);
         removeTouchListeners(_hearts);
         fadeOut(_hearts, 0.2);
     }

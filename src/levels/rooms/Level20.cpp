@@ -10,13 +10,9 @@ public:
 
     void initialize() override {
         addScene({});
-        for (const Step& step : PATH) {
-            Image* arrow = addTransparent("item20", {});
-            arrow->centerPivot();
-            arrow->setRotation(radians(step.angle));
-            arrow->setCorner(step.corner);
-            _arrows.push_back(arrow);
-        }
+        for (const Step& step : PATH)
+            _arrows.push_back(addPivoted("item20", step.corner, radians(step.angle)));
+        setAlphas(_arrows, 0);
         ALevel::initialize();
         _draggingDoor = addSwipeLayer([this](Direction direction) { onSwiped(direction); });
     }
@@ -48,15 +44,11 @@ private:
         if (++_step < PATH.size()) {
             play(Sound::levelCompleted, 250ms);
         } else {
-            cuickComplete();
-            openDoors();
+            solve(0ms);
         }
     }
 
-    void cuickComplete() override {
-        _draggingDoor->removeTouchListener();
-        hide(_draggingDoor);
-    }
+    void cuickComplete() override { putAway(_draggingDoor); }
 
     std::vector<Image*> _arrows;
     Quad* _draggingDoor = nullptr;  // the swipe surface

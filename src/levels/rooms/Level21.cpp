@@ -42,8 +42,7 @@ private:
     }
 
     void cuickComplete() override {
-        removeTouchListeners(_btns);
-        hide(_btns);
+        putAway(_btns);
         play(Sound::levelCompleted);
     }
 

@@ -11,7 +11,7 @@ public:
     void initialize() override {
         addScene({});
         _btns = addTouchSquares(SPOTS);
-        onTouchBegan(_btns, [this](int spot) { onBtnTouched(spot); });
+        onCode(_btns, _clicks, 200ms);
         ALevel::initialize();
     }
 
@@ -19,12 +19,6 @@ private:
     enum Spot { statue, fan, boat, jar };
     static constexpr std::array<Rect, 4> SPOTS{
         {{34, 178, 57, 86}, {233, 157, 58, 77}, {69, 307, 90, 47}, {231, 265, 62, 62}}};
-
-    void onBtnTouched(int spot) {
-        play(Sound::btnClick);
-        if (_clicks.enter(spot))
-            solve(200ms);
-    }
 
     void cuickComplete() override { removeTouchListeners(_btns); }
 

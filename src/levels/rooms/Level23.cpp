@@ -25,12 +25,12 @@ public:
         addScene({});
         for (int i = 0; i < ITEM_COUNT; ++i) {
             Image* item = addHidden("item23_" + std::to_string(i + 1), {});
-            item->setPosition(DOOR_FRAME.center() - item->localBounds().center());
+            item->setCenter(DOOR_FRAME.center());
             _fruits[i] = item;
         }
         for (Point plaque : PLAQUES)
             _hits.push_back(addTouchSquare({plaque.x, plaque.y, 47, 47}));
-        onTouchBegan(_hits, [this](int index) { onHitTouched(index); });
+        onCode(_hits, _clicks, 200ms, FROM_ONE);
         ALevel::initialize();
         _started = true;
     }
@@ -45,12 +45,6 @@ public:
     }
 
 private:
-    void onHitTouched(int index) {
-        play(Sound::btnClick);
-        if (_clicks.enter(index + 1))
-            solve(200ms);
-    }
-
     void cuickComplete() override {
         _started = false;
         removeTouchListeners(_hits);

@@ -14,24 +14,14 @@ public:
         addScene({});
         for (const Rect& box : COUNTERS)
             _counters.push_back(addDial(box, 25, 0xFFFFFF, "fsBlakeBold_0"));
-        _btns = addTouchSquares(COUNTERS);
-        onTouchBegan(_btns, [this](int index) { onBtnTouched(index); });
+        onCombination(_counters, Sound::itemUsed, 0ms);
         ALevel::initialize();
     }
 
 private:
-    void onBtnTouched(int index) {
-        play(Sound::itemUsed);
-        if (!_counters.advance(index))
-            return;
-        cuickComplete();
-        openDoors();
-    }
-
-    void cuickComplete() override { removeTouchListeners(_btns); }
+    void cuickComplete() override { removeTouchListeners(_counters); }
 
     Combination<DigitDial> _counters{2, 4};
-    std::vector<Quad*> _btns;
 };
 
 }  // namespace

@@ -19,18 +19,13 @@ public:
             _items.back()->setValue(5);
         }
         _panel = addImage("panel27", {85, 114});
-        onTouchBegan(_items, [this](int index) { onItemTouched(index); });
+        onCombination(_items, SILENT, 200ms);
         onDrag(_panel,
                {.zoom = {}, .sidewaysOnly = true, .onMove = [this](int) { keepPanelOnRail(); }});
         ALevel::initialize();
     }
 
 private:
-    void onItemTouched(int index) {
-        if (_items.advance(index))
-            solve(200ms);
-    }
-
     void keepPanelOnRail() {
         _panel->x = std::clamp(_panel->x, 0.0, ROOM_AREA.width - _panel->width());
     }

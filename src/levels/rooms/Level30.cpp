@@ -23,10 +23,9 @@ public:
         ALevel::initialize();
     }
 
-    void update(double timeDelta) override {
+    void update(double) override {
         if (_holdingFinger)
             holdOn();
-        ALevel::update(timeDelta);
     }
 
 private:

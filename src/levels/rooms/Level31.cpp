@@ -18,10 +18,9 @@ public:
         ALevel::initialize();
     }
 
-    void update(double timeDelta) override {
+    void update(double) override {
         if (_started && ++_interval == TICKS_PER_SYMBOL)
             showNextSymbol();
-        ALevel::update(timeDelta);
     }
 
 private:
@@ -31,7 +30,7 @@ private:
 
     void showNextSymbol() {
         _img->setTexture(_solution[_step]->texture());
-        _img->setPosition(DISPLAY_CENTER - _img->localBounds().center());
+        _img->setCenter(DISPLAY_CENTER);
         show(_img);
         _interval = 0;
         _step = (_step + 1) % SYMBOL_COUNT;
@@ -60,8 +59,7 @@ private:
 
     void cuickComplete() override {
         stop();
-        killTweens(_img);
-        hide(_img);
+        putAway(_img);
     }
 
     std::array<Image*, SYMBOL_COUNT> _solution{};  // the wall symbols, in the order of the cycle

@@ -28,11 +28,7 @@ private:
         openDoorsAfter(300ms);
     }
 
-    void cuickComplete() override {
-        removeTouchListeners(_btns);
-        killTweens(_btns);
-        hide(_btns);
-    }
+    void cuickComplete() override { putAway(_btns); }
 
     Combination<DigitDial> _btns{2, 9, 5, 6, 4, 6, 3, 7};  // down the left column, then the right
 };

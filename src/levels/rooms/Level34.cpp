@@ -17,10 +17,9 @@ public:
         ALevel::initialize();
     }
 
-    void update(double timeDelta) override {
+    void update(double) override {
         if (!_completed)
             _door->y = std::min(RESTING_PLACE.y, _door->y + 1);
-        ALevel::update(timeDelta);
     }
 
 private:

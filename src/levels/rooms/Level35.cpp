@@ -14,28 +14,18 @@ public:
         _items.add(addImage("item35_2", {108, 315}), {220, 246}, TOLERANCE);
         _items.add(addImage("item35_3", {164, 315}), {52, 245}, TOLERANCE);
         _items.add(addImage("item35_4", {221, 315}), {163, 243}, TOLERANCE);
-        onDrag(_items, {.zoom = 1, .onDrop = [this](int index) { onItemDropped(index); }});
+        onDragAndSnap(_items, {.zoom = 1,
+                               .zoomTime = 0.15,
+                               .sound = Sound::bookClose,
+                               .glideTime = 0,
+                               .onAllPlaced = [this] { openDoorsAfter(100ms); }});
         ALevel::initialize();
     }
 
 private:
     static constexpr double TOLERANCE = 15.001;  // exactly 15 off still fits
 
-    void onItemDropped(int index) {
-        DisplayObject* head = _items[index];
-        if (!_items.drop(index))
-            return zoomOutItem(head);
-        play(Sound::bookClose);
-        killTweens(head);
-        head->setPosition(_items.place(index));
-        if (_items.isSolved())
-            openDoorsAfter(100ms);
-    }
-
-    void cuickComplete() override {
-        killTweens(_items);
-        _items.showSolution();
-    }
+    void cuickComplete() override { settle(_items); }
 
     Placement _items;
 };

@@ -12,17 +12,11 @@ public:
         addScene({});
         for (const double left : {23.0, 76.5, 128.5, 175.0, 225.5})
             _on.push_back(addToggle("on36", {left, 294.5}));
-        onTouchBegan(_on, [this](int index) { onTouched(index); });
+        onCombination(_on, Sound::btnClick, 100ms);
         ALevel::initialize();
     }
 
 private:
-    void onTouched(int index) {
-        play(Sound::btnClick);
-        if (_on.advance(index))
-            solve(100ms);
-    }
-
     void cuickComplete() override { removeTouchListeners(_on); }
 
     Combination<Toggle> _on{1, 1, 0, 1, 0};

@@ -65,11 +65,7 @@ private:
         tween(_items, TURN_TIME, {.rotation = 0, .onComplete = [this] { listen(); }});
     }
 
-    void cuickComplete() override {
-        killTweens(_items);
-        removeTouchListeners(_items);
-        hide(_items);
-    }
+    void cuickComplete() override { putAway(_items); }
 
     std::vector<TurningPiece*> _items;
     int _step = 0;  // the tile that was turned last

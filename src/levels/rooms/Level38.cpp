@@ -10,13 +10,9 @@ public:
 
     void initialize() override {
         addScene({});
-        for (const Hollow& hollow : HOLLOWS) {
-            Image* skull = addTransparent("item38", {});
-            skull->centerPivot();
-            skull->setRotation(radians(hollow.degrees));
-            skull->setCorner(hollow.corner);
-            _skulls.push_back(skull);
-        }
+        for (const Hollow& hollow : HOLLOWS)
+            _skulls.push_back(addPivoted("item38", hollow.corner, radians(hollow.degrees)));
+        setAlphas(_skulls, 0);
         onTouchBegan(_skulls, [this](int index) { onSkullTouched(index); });
         ALevel::initialize();
     }

@@ -46,15 +46,9 @@ private:
     }
 
     void cuickComplete() override {
-        killTweens(_circle);
-        _circle->removeTouchListener();
-        hide(_circle);
-        killTweens(_keys);
-        removeTouchListeners(_keys);
-        for (int i = 0; i < std::ssize(LOCKS); ++i) {
-            _keys[i]->setPosition(LOCKS[i].hole);
-            _keys[i]->setScale(1);
-        }
+        putAway(_circle);
+        for (int i = 0; i < std::ssize(LOCKS); ++i)
+            settle(_keys[i], LOCKS[i].hole);
     }
 
     TurningPiece* _circle = nullptr;  // the dial

@@ -62,19 +62,14 @@ private:
         killTweens(_flyingParts[index]);
         park(_flyingParts[index]);
         if (_step == PART_COUNT) {
-            after(200ms, [this] {
-                cuickComplete();
-                openDoors();
-            });
+            after(200ms, [this] { solve(0ms); });
         }
     }
 
     void cuickComplete() override {
         cancel(_intervalId);
         setAlphas(_parts, 1);
-        hide(_flyingParts);
-        removeTouchListeners(_flyingParts);
-        killTweens(_flyingParts);
+        putAway(_flyingParts);
     }
 
     std::array<Image*, PART_COUNT> _parts{};

@@ -15,21 +15,12 @@ public:
             for (const double x : {107, 145, 183})
                 _btns.push_back(addTouchSquare({x, y, 33, 32}));
         }
-        onTouchBegan(_btns, [this](int digit) { onBtnTouched(digit); });
+        onCode(_btns, _clicks, 200ms);
         ALevel::initialize();
     }
 
 private:
-    void onBtnTouched(int digit) {
-        play(Sound::btnClick);
-        if (_clicks.enter(digit))
-            solve(200ms);
-    }
-
-    void cuickComplete() override {
-        removeTouchListeners(_btns);
-        hide(_btns);
-    }
+    void cuickComplete() override { putAway(_btns); }
 
     std::vector<Quad*> _btns;  // by digit
     CodeWindow _clicks{7, 5, 4, 3};

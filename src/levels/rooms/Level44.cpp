@@ -51,8 +51,7 @@ private:
 
     void cuickComplete() override {
         removeTouchListeners(_btns);
-        killTweens(_rings);
-        hide(_rings);
+        putAway(_rings);
     }
 
     Combination<TurningPiece> _rings{0, 0, 0, 0};  // from the outside in

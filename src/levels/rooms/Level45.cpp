@@ -53,9 +53,7 @@ private:
 
     void cuickComplete() override {
         cancel(_opening);
-        killTweens(_tiles);
-        removeTouchListeners(_tiles);
-        hide(_tiles);
+        putAway(_tiles);
     }
 
     std::array<TurningPiece*, TILES_ACROSS * TILES_ACROSS> _tiles{};

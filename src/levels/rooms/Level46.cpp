@@ -54,9 +54,7 @@ private:
 
     void cuickComplete() override {
         cancel(_opening);
-        killTweens(_books);
-        removeTouchListeners(_books);
-        hide(_books);
+        putAway(_books);
     }
 
     std::array<Image*, HOMES.size()> _books{};

@@ -79,17 +79,14 @@ private:
         cancel(_doorTimer);
         removeAccelerometerListener();
         for (int i : {1, 2, 0})
-            settle(_podiums[i], PODIUMS[i]);
+            stack(_podiums[i], PODIUMS[i]);
         for (int i = 0; i < COUNT; ++i)
-            settle(_cups[i], CUPS[i]);
+            stack(_cups[i], CUPS[i]);
     }
 
-    // On its target, and over whatever was settled before it.
-    void settle(Image* item, const Piece& piece) {
-        item->removeTouchListener();
-        killTweens(item);
-        item->setScale(1);
-        item->setPosition(piece.target);
+    // On its target, and over whatever was stacked before it.
+    void stack(Image* item, const Piece& piece) {
+        settle(item, piece.target);
         setChildIndex(item, 0);  // coming from above, it would end up one place too low
         moveBelow(item, _skipBtn);
     }

@@ -64,8 +64,7 @@ private:
     void cuickComplete() override {
         removeAccelerometerListener();
         cancel(_starTimer);
-        killTweens(_stars);
-        hide(_stars);
+        putAway(_stars);
         hide(_lever);
     }
 

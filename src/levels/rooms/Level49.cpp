@@ -17,7 +17,7 @@ public:
         for (Point key : KEYS)
             _btns.push_back(addTouchSquare({key.x, key.y, 29, 29}));
         _items = {addHidden("item1_49", {18, 72}), addHidden("item2_49", {246, 72})};
-        onTouchBegan(_btns, [this](int digit) { onBtnTouched(digit); });
+        onCode(_btns, _clicks, 200ms);
         setAccelerometerListener([this](const Acceleration& reading) {
             for (Image* item : _items)
                 item->visible = reading.y < -0.9;
@@ -26,12 +26,6 @@ public:
     }
 
 private:
-    void onBtnTouched(int digit) {
-        play(Sound::btnClick);
-        if (_clicks.enter(digit))
-            solve(200ms);
-    }
-
     void cuickComplete() override {
         hide(_btns);
         removeAccelerometerListener();

@@ -45,10 +45,7 @@ private:
         if (_step < SOLUTION.size())
             return;
         _btn->removeTouchListener();
-        after(300ms, [this] {
-            cuickComplete();
-            openDoors();
-        });
+        after(300ms, [this] { solve(0ms); });
     }
 
     void cuickComplete() override {

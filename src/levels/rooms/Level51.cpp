@@ -29,10 +29,7 @@ private:
             openDoorsAfter(300ms);
     }
 
-    void cuickComplete() override {
-        killTweens(_differences);  // a running fade would show its picture again
-        hide(_differences);
-    }
+    void cuickComplete() override { putAway(_differences); }
 
     std::array<Image*, COUNT> _differences{};
     int _step = 0;  // differences found

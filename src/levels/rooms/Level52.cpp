@@ -16,17 +16,11 @@ public:
         addScene();
         for (Point zone : ZONES)
             _btns.push_back(addTouchSquare({zone.x, zone.y, 45, 45}));
-        onTouchBegan(_btns, [this](int index) { onBtnTouched(index + 1); });
+        onCode(_btns, _clicks, 200ms, FROM_ONE);
         ALevel::initialize();
     }
 
 private:
-    void onBtnTouched(int zone) {
-        play(Sound::btnClick);
-        if (_clicks.enter(zone))
-            solve(200ms);
-    }
-
     void cuickComplete() override { removeTouchListeners(_btns); }
 
     std::vector<Quad*> _btns;

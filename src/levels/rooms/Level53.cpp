@@ -11,18 +11,12 @@ public:
     void initialize() override {
         addScene();
         _btns = {addTouchSquare({16, 162, 48, 48}), addTouchSquare({250, 162, 48, 48})};
-        onTouchBegan(_btns, [this](int drum) { onBtnTouched(drum); });
+        onCode(_btns, _clicks, 200ms);
         ALevel::initialize();
     }
 
 private:
     enum Drum { L, R };
-
-    void onBtnTouched(int drum) {
-        play(Sound::btnClick);
-        if (_clicks.enter(drum))
-            solve(200ms);
-    }
 
     void cuickComplete() override { removeTouchListeners(_btns); }
 

@@ -15,7 +15,7 @@ public:
             _petals.push_back(addToggle("petal2_54", CENTER));
             addToFlower(_petals.back(), petal);
         }
-        onTouchBegan(_petals, [this](int index) { onPetalTouched(index); });
+        onCombination(_petals, Sound::pinClick, 200ms);
         ALevel::initialize();
     }
 
@@ -27,12 +27,6 @@ private:
         picture->pivotY = picture->height();
         picture->setRotation(radians(40 * (petal % 9)));
         _flower.push_back(picture);
-    }
-
-    void onPetalTouched(int index) {
-        play(Sound::pinClick);
-        if (_petals.advance(index))
-            solve(200ms);
     }
 
     void cuickComplete() override {

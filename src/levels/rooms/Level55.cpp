@@ -14,21 +14,12 @@ public:
             for (double x : {103, 142, 181})
                 _btns.push_back(addTouchSquare({x, y, 36, 36}));
         }
-        onTouchBegan(_btns, [this](int index) { onBtnTouched(index + 1); });
+        onCode(_btns, _clicks, 200ms, FROM_ONE);
         ALevel::initialize();
     }
 
 private:
-    void onBtnTouched(int key) {
-        play(Sound::btnClick);
-        if (_clicks.enter(key))
-            solve(200ms);
-    }
-
-    void cuickComplete() override {
-        removeTouchListeners(_btns);
-        hide(_btns);  // they lie over the exit arrow
-    }
+    void cuickComplete() override { putAway(_btns); }
 
     std::vector<Quad*> _btns;
     CodeWindow _clicks{1, 7, 12, 9, 3, 2, 8};

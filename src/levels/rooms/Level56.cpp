@@ -16,7 +16,7 @@ public:
         addPart("p2", {219, 215}, PI);
         addPart("p3", {125, 161});
         addPart("p4", {143, 167});
-        onTouchBegan(_parts, [this](int index) { onPartTouched(index); });
+        onCombination(_parts, Sound::mailbox, 200ms);
         ALevel::initialize();
     }
 
@@ -28,12 +28,6 @@ private:
         lit->setRotation(rotation);
         _parts.push_back(lit);
         _emblem.insert(_emblem.end(), {dark, lit});
-    }
-
-    void onPartTouched(int index) {
-        play(Sound::mailbox);
-        if (_parts.advance(index))
-            solve(200ms);
     }
 
     void cuickComplete() override {

@@ -84,8 +84,7 @@ private:
         removeTouchListeners(_items);
         removeAccelerometerListener();
         hide(_items);
-        hide(_hole);
-        killTweens(_hole);
+        putAway(_hole);
     }
 
     Image* _hole = nullptr;

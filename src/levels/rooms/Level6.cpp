@@ -16,14 +16,12 @@ public:
         ALevel::initialize();
     }
 
-    void update(double /*timeDelta*/) override {
+    void update(double) override {
         if (doorsOpened())
             return;
         _doorCnt->setAlpha(_doorCnt->alpha() + (_fingersDown > 0 ? -FADE : RETURN));
-        if (_doorCnt->alpha() <= 0) {
-            cuickComplete();
-            openDoors();
-        }
+        if (_doorCnt->alpha() <= 0)
+            solve(0ms);
     }
 
 private:

@@ -24,8 +24,7 @@ public:
         ALevel::initialize();
     }
 
-    void update(double timeDelta) override {
-        ALevel::update(timeDelta);
+    void update(double) override {
         if (!_movePanels)
             return;
         const double width = _panel1->width();
@@ -42,13 +41,7 @@ private:
         play(Sound::bookHit);
         hide(_dust);
         _movePanels = true;
-        onTouchBegan(_items, [this](int item) { onItemTouched(item); });
-    }
-
-    void onItemTouched(int item) {
-        play(Sound::itemUsed);
-        if (_items.advance(item))
-            solve(300ms);
+        onCombination(_items, Sound::itemUsed, 300ms);
     }
 
     void cuickComplete() override {

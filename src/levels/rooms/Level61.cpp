@@ -15,7 +15,7 @@ public:
             for (int column = 0; column < SIDE; ++column)
                 _items.push_back(addToggle("item61", {90 + 23.5 * column, 96.0 + 27 * row}));
         }
-        onTouchBegan(_items, [this](int item) { onItemTouched(item); });
+        onCombination(_items, Sound::btnClick, 300ms);
         awaitShake();
         ALevel::initialize();
     }
@@ -29,12 +29,6 @@ private:
             tween(_painting, 1.2, {.x = 325, .ease = Ease::cubicIn, .repeat = 1, .yoyo = true});
             _rearmTimer = after(2400ms, [this] { awaitShake(); });
         });
-    }
-
-    void onItemTouched(int item) {
-        play(Sound::btnClick);
-        if (_items.advance(item))
-            solve(300ms);
     }
 
     void cuickComplete() override {

@@ -11,7 +11,7 @@ public:
     void initialize() override {
         addScene();
         _btns = addTouchSquares(CANDLES);
-        onTouchBegan(_btns, [this](int candle) { onBtnTouched(candle); });
+        onCode(_btns, _clicks, 200ms);
         ALevel::initialize();
     }
 
@@ -19,16 +19,7 @@ private:
     static constexpr Rect CANDLES[] = {
         {151, 285, 34, 71}, {67, 290, 34, 71}, {267, 222, 34, 71}, {22, 225, 34, 71}};
 
-    void onBtnTouched(int candle) {
-        play(Sound::btnClick);
-        if (_clicks.enter(candle))
-            solve(200ms);
-    }
-
-    void cuickComplete() override {
-        removeTouchListeners(_btns);
-        hide(_btns);
-    }
+    void cuickComplete() override { putAway(_btns); }
 
     std::vector<Quad*> _btns;
     CodeWindow _clicks{0, 1, 2, 3};

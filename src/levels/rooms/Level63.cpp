@@ -14,17 +14,11 @@ public:
             for (const double top : {110, 158, 205})
                 _tfs.push_back(addDial({left, top, 40, 40}, 30, 0xE3C4AF));
         }
-        onTouchBegan(_tfs, [this](int dial) { onTfTouched(dial); });
+        onCombination(_tfs, Sound::btnClick, 300ms);
         ALevel::initialize();
     }
 
 private:
-    void onTfTouched(int dial) {
-        play(Sound::btnClick);
-        if (_tfs.advance(dial))
-            solve(300ms);
-    }
-
     void cuickComplete() override {
         fadeOut(_tfs, 0.3);
         removeTouchListeners(_tfs);

@@ -12,17 +12,11 @@ public:
         addScene();
         for (const double left : {50, 105, 161, 217})
             _tfs.push_back(addDial({left, 325, 38, 40}, 30, 0x333333));
-        onTouchBegan(_tfs, [this](int dial) { onTfTouched(dial); });
+        onCombination(_tfs, Sound::btnClick, 200ms);
         ALevel::initialize();
     }
 
 private:
-    void onTfTouched(int dial) {
-        play(Sound::btnClick);
-        if (_tfs.advance(dial))
-            solve(200ms);
-    }
-
     void cuickComplete() override {
         removeTouchListeners(_tfs);
         _tfs.showSolution();

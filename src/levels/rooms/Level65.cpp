@@ -52,11 +52,7 @@ private:
         }
     }
 
-    void cuickComplete() override {
-        killTweens(_items);
-        removeTouchListeners(_items);
-        hide(_items);
-    }
+    void cuickComplete() override { putAway(_items); }
 
     std::array<Image*, HOMES.size()> _items{};
     std::vector<int> _clicks;  // the offerings in the jar, in the order of their drops

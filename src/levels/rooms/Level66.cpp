@@ -34,7 +34,7 @@ public:
         _btns = addTouchSquares(STUDS);
         _plaques = addTouchSquares(PLAQUES);
         onTouchBegan(_btns, [this](int place) { onBtnTouched(place); });
-        onTouchBegan(_plaques, [this](int place) { onPlaqueTouched(place); });
+        onCode(_plaques, _clicks, 200ms);
         ALevel::initialize();
         centerCoinCounter(-10);
     }
@@ -52,12 +52,6 @@ private:
                .repeat = 1,
                .yoyo = true,
                .onComplete = [this, place] { _flashing[place] = false; }});
-    }
-
-    void onPlaqueTouched(int place) {
-        play(Sound::btnClick);
-        if (_clicks.enter(place))
-            solve(200ms);
     }
 
     void cuickComplete() override {

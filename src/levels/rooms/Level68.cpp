@@ -12,17 +12,11 @@ public:
         addScene();
         _dials.push_back(addDial({72, 296, 55, 55}, 50));
         _dials.push_back(addDial({202, 296, 55, 55}, 50));
-        onTouchBegan(_dials, [this](int index) { onTfTouched(index); });
+        onCombination(_dials, Sound::btnClick, 200ms);
         ALevel::initialize();
     }
 
 private:
-    void onTfTouched(int index) {
-        play(Sound::btnClick);
-        if (_dials.advance(index))
-            solve(200ms);
-    }
-
     void cuickComplete() override {
         removeTouchListeners(_dials);
         _dials.showSolution();

@@ -14,17 +14,11 @@ public:
         addScene();
         for (Point corner : DIALS)
             _dials.push_back(addDial({corner.x, corner.y, 33, 34}, 25, 0x000066));
-        onTouchBegan(_dials, [this](int index) { onTfTouched(index); });
+        onCombination(_dials, Sound::btnClick, 300ms);
         ALevel::initialize();
     }
 
 private:
-    void onTfTouched(int index) {
-        play(Sound::btnClick);
-        if (_dials.advance(index))
-            solve(300ms);
-    }
-
     void cuickComplete() override {
         removeTouchListeners(_dials);
         _dials.showSolution();

@@ -16,7 +16,7 @@ public:
         ALevel::initialize();
     }
 
-    void update(double /*timeDelta*/) override {
+    void update(double) override {
         if (_finished)
             return;
         steer();

@@ -14,18 +14,11 @@ public:
         addScene();
         for (int i = 0; i < 4; ++i)
             _items.push_back(addTurning(numbered("item", i + 1), CORNERS[i], 8));
-        onTouchBegan(_items, [this](int index) { onItemTouched(index); });
+        onTurning(_items, 0.35, 300ms);
         ALevel::initialize();
     }
 
 private:
-    void onItemTouched(int index) {
-        play(Sound::btnClick);
-        turn(_items[index], 0.35);
-        if (_items.isSolved())
-            solve(300ms);
-    }
-
     void cuickComplete() override { removeTouchListeners(_items); }
 
     Combination<TurningPiece> _items{0, 4, 0, 6};

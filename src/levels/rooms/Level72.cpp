@@ -14,18 +14,12 @@ public:
             for (const double left : {108.0, 135.5, 164.5, 192.0})
                 _items.push_back(addToggle("star72", {left, top}));
         }
-        onTouchBegan(_items, [this](int index) { onItemTouched(index); });
+        onCombination(_items, Sound::itemUsed, 250ms);
         ALevel::initialize();
         _coinIcon->x = -5;
     }
 
 private:
-    void onItemTouched(int index) {
-        play(Sound::itemUsed);
-        if (_items.advance(index))
-            solve(250ms);
-    }
-
     void cuickComplete() override {
         removeTouchListeners(_items);
         fadeOut(_items, 0.25);

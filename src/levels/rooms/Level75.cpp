@@ -17,16 +17,11 @@ public:
                 addCycle({"white75", "yellow75", "orange75", "red75", "purple75", "green75"},
                          {39.0 + 50 * i, 300}));
         }
-        onTouchBegan(_items, [this](int index) { onItemTouched(index); });
+        onCombination(_items, SILENT, 200ms);
         ALevel::initialize();
     }
 
 private:
-    void onItemTouched(int index) {
-        if (_items.advance(index))
-            solve(200ms);
-    }
-
     void cuickComplete() override { removeTouchListeners(_items); }
 
     Combination<PictureCycle> _items{purple, orange, green, red, yellow};

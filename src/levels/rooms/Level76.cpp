@@ -27,8 +27,7 @@ public:
         ALevel::initialize();
     }
 
-    void update(double timeDelta) override {
-        ALevel::update(timeDelta);
+    void update(double) override {
         if (_finished || ++_changeIndex < TICKS_PER_NUMBER)
             return;
         _changeIndex = 0;

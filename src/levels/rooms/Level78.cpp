@@ -60,8 +60,7 @@ private:
     }
 
     void cuickComplete() override {
-        _draggingDoor->removeTouchListener();
-        hide(_draggingDoor);  // it covers the exit arrow
+        putAway(_draggingDoor);  // it covers the exit arrow
         hide(_correctCnts);
     }
 

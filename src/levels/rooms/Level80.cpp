@@ -14,7 +14,7 @@ public:
             for (const double x : {132, 190})
                 _items.push_back(addTile({x, y}));
         }
-        onTouchBegan(_items, [this](int index) { onItemTouched(index); });
+        onCombination(_items, Sound::itemUsed, 300ms);
         _sponge = addImage("sponge80", {229, 308});
         takeOnTouch(_sponge);
         onWipe(this, {.tool = _sponge,
@@ -31,14 +31,8 @@ private:
     PictureCycle* addTile(Point center) {
         PictureCycle* tile = addCycle({"item1_80", "item3_80", "item4_80", "item2_80"}, {});
         tile->setValue(water);
-        tile->setPosition(center - tile->localBounds().center());
+        tile->setCenter(center);
         return tile;
-    }
-
-    void onItemTouched(int index) {
-        play(Sound::itemUsed);
-        if (_items.advance(index))
-            solve(300ms);
     }
 
     void cuickComplete() override {

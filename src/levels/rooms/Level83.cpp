@@ -17,21 +17,12 @@ public:
             for (double x : COLUMNS)
                 _btns.push_back(addTouchSquare({x, y, 34, 34}));
         }
-        onTouchBegan(_btns, [this](int index) { onBtnTouched(index + 1); });
+        onCode(_btns, _clicks, 200ms, FROM_ONE);
         ALevel::initialize();
     }
 
 private:
-    void onBtnTouched(int key) {
-        play(Sound::btnClick);
-        if (_clicks.enter(key))
-            solve(200ms);
-    }
-
-    void cuickComplete() override {
-        removeTouchListeners(_btns);
-        hide(_btns);
-    }
+    void cuickComplete() override { putAway(_btns); }
 
     std::vector<Quad*> _btns;
     CodeWindow _clicks{8, 1, 3, 2, 1};

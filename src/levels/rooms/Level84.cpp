@@ -27,10 +27,7 @@ public:
     }
 
 private:
-    void cuickComplete() override {
-        killTweens(_items);
-        _items.showSolution();
-    }
+    void cuickComplete() override { settle(_items); }
 
     Placement _items;
 };

@@ -16,18 +16,11 @@ public:
             _items.push_back(addTurning("knife85", {}, 8));
             _items.back()->setPosition(center);
         }
-        onTouchBegan(_items, [this](int index) { onItemTouched(index); });
+        onTurning(_items, 0.35, 300ms);
         ALevel::initialize();
     }
 
 private:
-    void onItemTouched(int index) {
-        play(Sound::btnClick);
-        turn(_items[index], 0.35);
-        if (_items.isSolved())
-            solve(300ms);
-    }
-
     void cuickComplete() override {
         removeTouchListeners(_items);
         fadeOut(_items, 0.3);

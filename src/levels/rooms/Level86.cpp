@@ -45,8 +45,7 @@ private:
 
     void cuickComplete() override {
         removeAccelerometerListener();
-        killTweens(_items);
-        _items.showSolution();
+        settle(_items);
     }
 
     Placement _items;

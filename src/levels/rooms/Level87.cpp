@@ -15,17 +15,11 @@ public:
         addScene();
         for (Point corner : LAMPS)
             _items.push_back(addToggle("bulb87", corner));
-        onTouchBegan(_items, [this](int index) { onItemTouched(index); });
+        onCombination(_items, Sound::itemUsed, 200ms);
         ALevel::initialize();
     }
 
 private:
-    void onItemTouched(int index) {
-        play(Sound::itemUsed);
-        if (_items.advance(index))
-            solve(200ms);
-    }
-
     void cuickComplete() override { removeTouchListeners(_items); }
 
     Combination<Toggle> _items{0, 1, 1, 1, 0, 1, 0, 0};

@@ -16,17 +16,11 @@ public:
     void initialize() override {
         addScene();
         _btns = addTouchSquares(NICHES);
-        onTouchBegan(_btns, [this](int beast) { onBtnTouched(beast); });
+        onCode(_btns, _clicks, 200ms);
         ALevel::initialize();
     }
 
 private:
-    void onBtnTouched(int beast) {
-        play(Sound::btnClick);
-        if (_clicks.enter(beast))
-            solve(200ms);
-    }
-
     void cuickComplete() override { removeTouchListeners(_btns); }
 
     std::vector<Quad*> _btns;
