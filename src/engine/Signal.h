@@ -5,7 +5,7 @@
 
 namespace quarnith {
 
-// Calls its listeners in the order in which they were added. A listener may add or remove
+// Calls its listeners in the order in which they were added. A listener may add
 // listeners, or destroy the signal, while it runs; that tells from the next dispatch on.
 template <class... Args>
 class Signal {
@@ -14,7 +14,6 @@ public:
 
     void add(Listener listener) { _entries.push_back({std::move(listener), false}); }
     void addOnce(Listener listener) { _entries.push_back({std::move(listener), true}); }
-    void removeAll() { _entries.clear(); }
 
     void dispatch(Args... args) {
         const std::vector<Entry> entries = _entries;

@@ -1,6 +1,7 @@
 #include "levels/LevelTable.h"
 
 #include <array>
+#include <utility>
 
 #include "levels/ALevel.h"
 #include "shell/services/Configurations.h"
@@ -8,21 +9,19 @@
 namespace quarnith {
 namespace {
 
-template <int... levelNrs>
-constexpr std::array<LevelMaker, ROOM_COUNT> tableOf() {
-    std::array<LevelMaker, ROOM_COUNT> table{};
-    ((table[levelNrs - 1] = &makeLevel<levelNrs>), ...);
-    return table;
+using LevelMaker = std::unique_ptr<ALevel> (*)();
+
+template <int... index>
+constexpr std::array<LevelMaker, ROOM_COUNT> tableOf(std::integer_sequence<int, index...>) {
+    return {&makeLevel<index + 1>...};
 }
 
-constexpr auto _levels = tableOf<
-#include "RoomNumbers.inc"
-    >();
+constexpr auto _levels = tableOf(std::make_integer_sequence<int, ROOM_COUNT>());
 
 }  // namespace
 
-LevelMaker findLevel(int levelNr) {
-    return levelNr >= 1 && levelNr <= ROOM_COUNT ? _levels[levelNr - 1] : nullptr;
+std::unique_ptr<ALevel> makeLevel(int levelNr) {
+    return _levels[levelNr - 1]();
 }
 
 }  // namespace quarnith

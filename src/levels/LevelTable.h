@@ -10,9 +10,7 @@ class ALevel;
 template <int levelNr>
 std::unique_ptr<ALevel> makeLevel();
 
-using LevelMaker = std::unique_ptr<ALevel> (*)();
-
-// Null for a number without a room.
-LevelMaker findLevel(int levelNr);
+// From 1 to ROOM_COUNT.
+std::unique_ptr<ALevel> makeLevel(int levelNr);
 
 }  // namespace quarnith

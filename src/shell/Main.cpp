@@ -24,7 +24,7 @@ AssetManager::Progress whenLoaded(Action action) {
 Main::Main(Platform& platform, Options options)
     : Game(platform, DESIGN_SIZE, STAGE_COLOR),
       _platform(platform),
-      _releasedRooms(options.releasedRooms),
+      _releasedRooms(std::min(options.releasedRooms, ROOM_COUNT)),
       _random(options.seed),
       _store(platform.storage(), "Quarnith"),
       _assets{AssetManager(platform.package()), wholePoints(stageSize().width),

@@ -20,8 +20,6 @@ public:
 
     Main(Platform& platform, Options options);
 
-    static bool hasRoom(int levelNr);
-
     // While the game starts, and while a room waits for its folder.
     bool isLoading() const;
 

@@ -18,12 +18,8 @@ std::string storePage() {
 
 }  // namespace
 
-bool Main::hasRoom(int levelNr) {
-    return findLevel(levelNr) != nullptr;
-}
-
 bool Main::isReleased(int levelNr) const {
-    return levelNr <= _releasedRooms && hasRoom(levelNr);
+    return levelNr >= 1 && levelNr <= _releasedRooms;
 }
 
 // A popup belongs to the screen that showed it, and goes with it.
@@ -80,7 +76,7 @@ void Main::openLevelTriggered(int levelNr) {
         return backToHomeTriggered();
 
     ++_levelsOpened;
-    std::unique_ptr<ALevel> level = findLevel(levelNr)();
+    std::unique_ptr<ALevel> level = makeLevel(levelNr);
     level->backToHome.addOnce([this] { backToHomeTriggered(); });
     level->checkLevelAssets.addOnce([this](int next) { checkLevelAssetsTriggered(next); });
     level->goToNextLevel.addOnce([this](int left) { gotoNextLevelTriggered(left); });
@@ -89,7 +85,7 @@ void Main::openLevelTriggered(int levelNr) {
 
 void Main::gotoNextLevelTriggered(int prevLevelNr) {
     showScreen(std::make_unique<Screen>());
-    if (prevLevelNr == _releasedRooms)
+    if (prevLevelNr == _releasedRooms && prevLevelNr < ROOM_COUNT)
         showCheckForUpdatesPopup();
     else if (_levelsOpened >= ROOMS_BETWEEN_PROMPTS)
         showRatePopup(prevLevelNr + 1);

@@ -80,6 +80,7 @@ TEST(Flow, OnlyUnlockedReleasedRoomsCanBeChosenAndADragChoosesNone) {
                    .released = 3});
     player.press("playBtn");
     EXPECT_EQ(player.findAll("levelSelectBtnBg").size(), 2u);
+    EXPECT_LE(player.mostDrawCalls(), 12);
     player.press("levelSelectBtnBgDisabled");
     player.drag({200, 170}, {200, 140});
     player.wait(2s);

@@ -15,8 +15,7 @@ std::vector<int> playRooms(Player& player, int first, int last) {
         player.leave();
         if (player.scene().state == "empty") {
             prompts.push_back(room);
-            EXPECT_TRUE(
-                player.seesText(room == last ? "more levels coming soon" : "Rate our game"));
+            EXPECT_TRUE(player.seesText(room == 40 ? "more levels coming soon" : "Rate our game"));
             player.wait(400ms);
             player.tapOn("popupBtnMaybeLater");
             player.waitUntil([&] { return player.scene().state != "empty"; });

@@ -22,12 +22,7 @@ inline std::map<int, Walkthrough>& walkthroughs() {
 
 // The parameters and the names of a suite that runs once for each room.
 inline auto everyRoom() {
-    std::vector<int> rooms;
-    for (int room = 1; room <= ROOM_COUNT; ++room) {
-        if (Main::hasRoom(room))
-            rooms.push_back(room);
-    }
-    return testing::ValuesIn(rooms);
+    return testing::Range(1, ROOM_COUNT + 1);
 }
 
 inline std::string roomName(const testing::TestParamInfo<int>& info) {

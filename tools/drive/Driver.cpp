@@ -83,7 +83,7 @@ Json Driver::run(Words words) {
 void Driver::room(Words words) {
     const int number = words.integer();
     words.expectEnd();
-    if (number < 1 || number > _released || !Main::hasRoom(number))
+    if (number < 1 || number > std::min(_released, ROOM_COUNT))
         throw BadInput("there is no room " + std::to_string(number));
     _game.openRoom(number);
 }

@@ -2,14 +2,14 @@
 
 #include <optional>
 
+#include "engine/Ticks.h"
+
 namespace quarnith {
 
 // Turns the real times of a display's frames into ticks of 1/60 s. Frame times jitter, so a frame
 // counts as long as this display's frames usually are, until the difference has added up.
 class FrameClock {
 public:
-    static constexpr int TICKS_PER_SECOND = 60;
-
     // The rest of a longer frame is dropped: the game slows down rather than races.
     static constexpr int MAX_TICKS_PER_FRAME = 4;
 

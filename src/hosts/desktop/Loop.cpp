@@ -8,12 +8,12 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-constexpr auto TICK = Clock::duration(std::chrono::seconds(1)) / FrameClock::TICKS_PER_SECOND;
+constexpr auto TICK = Clock::duration(std::chrono::seconds(1)) / TICKS_PER_SECOND;
 
 // Waking costs more than ticking, so once the picture has stood still for a while the ticks run
 // three at a time, until the picture changes or input comes.
 constexpr auto STILL_BEFORE_DOZING = std::chrono::seconds(1);
-constexpr int DOZE_MILLISECONDS = 2 * 1000 / FrameClock::TICKS_PER_SECOND;
+constexpr int DOZE_MILLISECONDS = 2 * 1000 / TICKS_PER_SECOND;
 
 double secondsNow() {
     return std::chrono::duration<double>(Clock::now().time_since_epoch()).count();

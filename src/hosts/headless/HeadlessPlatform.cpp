@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <utility>
 
-#include "hosts/common/FrameClock.h"
+#include "engine/Ticks.h"
 #include "hosts/headless/OffscreenDisplay.h"
 #include "hosts/native/Clip.h"
 
@@ -32,7 +32,7 @@ void HeadlessPlatform::deliverLoads() {
 }
 
 void HeadlessPlatform::tick() {
-    _audio.advance(1.0 / FrameClock::TICKS_PER_SECOND);
+    _audio.advance(TICK_SECONDS);
     if (_shareDone && --_shareTicks == 0)
         std::exchange(_shareDone, nullptr)();
 }
@@ -53,7 +53,7 @@ void HeadlessPlatform::share(const std::string& text, const std::string& link,
                              std::function<void()> done) {
     shares.push_back(text + " " + link);
     _shareDone = std::move(done);
-    _shareTicks = FrameClock::TICKS_PER_SECOND / 2;
+    _shareTicks = TICKS_PER_SECOND / 2;
 }
 
 void HeadlessPlatform::trace(const std::string& line) {

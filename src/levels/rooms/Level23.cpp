@@ -39,9 +39,9 @@ public:
         if (!_started || ++_interval < FRAMES_PER_ITEM)
             return;
         _interval = 0;
-        hide(_fruits[_step]);
+        _fruits[_step]->visible = false;
         _step = (_step + 1) % ITEM_COUNT;
-        show(_fruits[_step]);
+        _fruits[_step]->visible = true;
     }
 
 private:

@@ -31,7 +31,7 @@ private:
     void showNextSymbol() {
         _img->setTexture(_solution[_step]->texture());
         _img->setCenter(DISPLAY_CENTER);
-        show(_img);
+        _img->visible = true;
         _interval = 0;
         _step = (_step + 1) % SYMBOL_COUNT;
     }

@@ -17,7 +17,7 @@ public:
                   addImage("rock3_89", {218, 259})};
         takeOnTouch(_key);
         onTouchBegan(_items, [this](int stone) { onItemTouched(stone); });
-        onUse(_key, {_leftDoor, _rightDoor}, [this] { onDoorTouched(); });
+        onUse(_key, {_leftDoor, _rightDoor}, [this] { solve(0ms); });
         ALevel::initialize();
     }
 
@@ -28,11 +28,6 @@ private:
         _lifted[stone] = !_lifted[stone];
         if (_clicks.enter(stone))
             show(_key);
-    }
-
-    void onDoorTouched() {
-        cuickComplete();
-        openDoors();
     }
 
     void cuickComplete() override {

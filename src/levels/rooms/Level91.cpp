@@ -16,7 +16,7 @@ public:
         addOrnament("item4_91", {263, 215}, 5);
         for (const Point at : {Point{44, 305}, {107, 291}, {171, 286}, {256, 286}})
             _tfs.push_back(addDial({at.x, at.y, 28, 28}, 25, 0xFFFFFF));
-        onTouchBegan(_tfs, [this](int dial) { onTfTouched(dial); });
+        onCombination(_tfs, Sound::btnClick, 300ms);
         ALevel::initialize();
     }
 
@@ -26,12 +26,6 @@ private:
         _items.push_back(addPivoted(name, corner));
         tween(_items.back(), turns,
               {.rotation = 2 * PI * turns, .ease = Ease::linear, .repeat = FOREVER, .yoyo = true});
-    }
-
-    void onTfTouched(int dial) {
-        play(Sound::btnClick);
-        if (_tfs.advance(dial))
-            solve(300ms);
     }
 
     void cuickComplete() override {

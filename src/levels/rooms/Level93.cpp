@@ -35,8 +35,7 @@ public:
         ALevel::initialize();
     }
 
-    void update(double timeDelta) override {
-        PartingDoorsLevel::update(timeDelta);
+    void update(double) override {
         if (_finished)
             return;
         slideByTilt(_stop, 0, ROOM_AREA.width - _stop->width());

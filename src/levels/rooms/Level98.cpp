@@ -22,17 +22,11 @@ public:
             _items.push_back(addCycle(names, {110.0 + 38 * column, 110.0 + 51 * row}));
             _items.back()->setValue(3);
         }
-        onTouchBegan(_items, [this](int index) { onItemTouched(index); });
+        onCombination(_items, Sound::btnClick, 300ms);
         ALevel::initialize();
     }
 
 private:
-    void onItemTouched(int index) {
-        play(Sound::btnClick);
-        if (_items.advance(index))
-            solve(300ms);
-    }
-
     void cuickComplete() override {
         removeTouchListeners(_items);
         fadeOut(_items, 0.3);

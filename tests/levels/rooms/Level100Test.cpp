@@ -35,13 +35,10 @@ TEST(Level100, OnlyKnightsMovesCountAndASecondLandingClearsACell) {
     EXPECT_TRUE(Rect({160, 132, 42, 42}).contains(player.find("horse100").bounds.center()));
 }
 
-TEST(Level100, TheLastDoorLeadsHomeByWayOfTheClosingPrompt) {
+TEST(Level100, TheLastDoorLeadsHome) {
     Player player(100);
     walkthrough100(player);
     player.leave();
-    player.wait(400ms);
-    player.tapOn("popupBtnMaybeLater");
-    player.wait(1s);
     EXPECT_EQ(player.scene().state, "home");
 }
 
