@@ -15,7 +15,8 @@ async function requestFullScreen() {
     if (!isHandheld() || matchMedia('(display-mode: fullscreen)').matches) return;
     if (navigator.userActivation?.isActive === false) return;
     await document.documentElement.requestFullscreen({ navigationUI: 'hide' });
-    await screen.orientation.lock('portrait');
+    // Plain 'portrait' would flip the picture in the rooms that are played upside down.
+    await screen.orientation.lock('portrait-primary');
 }
 
 async function requestWakeLock() {
