@@ -35,7 +35,7 @@ private:
     void onGlassTouched(Image* snake) {
         play(Sound::swordWhoosh);
         snake->removeTouchListener();
-        // The snakes lie across each other: one that is gone must not shield those under it.
+        // The snakes' boxes overlap: one that is gone must not shield those under it.
         const Action onGone = [snake] { snake->touchable = false; };
         tween(snake, 0.3, {.alpha = 0, .ease = Ease::linear, .onComplete = onGone});
         if (++_step < _glasses.size())

@@ -21,19 +21,18 @@ constexpr std::array<Slot, 4> SLOTS{{
 struct Mail {
     const char* picture;
     Colour colour;
-    Point start;
 };
 
-constexpr std::array<Mail, 8> MAILS{{
-    {"blue8", blue, {74, 303}},
-    {"green8", green, {188, 303}},
-    {"red8", red, {130, 303}},
-    {"yellow8", yellow, {17, 303}},
-    {"blue8", blue, {164, 334}},
-    {"yellow8", yellow, {241, 303}},
-    {"green8", green, {104, 334}},
-    {"red8", red, {44, 334}},
-}};
+constexpr std::array<Mail, 8> MAILS{{{"blue8", blue},
+                                     {"green8", green},
+                                     {"red8", red},
+                                     {"yellow8", yellow},
+                                     {"blue8", blue},
+                                     {"yellow8", yellow},
+                                     {"green8", green},
+                                     {"red8", red}}};
+constexpr std::array<Point, 8> STARTS{
+    {{74, 303}, {188, 303}, {130, 303}, {17, 303}, {164, 334}, {241, 303}, {104, 334}, {44, 334}}};
 
 // Room 8: eight scrolls are posted into the wall slots of their colours.
 class Level8 final : public SlidingDoorLevel {
@@ -42,8 +41,8 @@ public:
 
     void initialize() override {
         addScene({.arrow = {128, 183}, .door = {104, 128}});
-        for (const Mail& mail : MAILS)
-            _mails.push_back(addImage(mail.picture, mail.start));
+        for (std::size_t i = 0; i < MAILS.size(); ++i)
+            _mails.push_back(addImage(MAILS[i].picture, STARTS[i]));
         reset();
         ALevel::initialize();
     }
@@ -87,13 +86,9 @@ private:
     }
 
     void flyBack() {
-        for (std::size_t i = 0; i < MAILS.size(); ++i) {
-            TweenTo home{.position = MAILS[i].start, .scale = 1, .autoAlpha = 1};
-            if (i + 1 == MAILS.size())
-                home.onComplete = [this] { reset(); };
-            raise(_mails[i]);
-            tween(_mails[i], 0.2, home);
-        }
+        for (Image* mail : _mails)
+            raise(mail);
+        flyHome(_mails, STARTS, 0.2, [this] { reset(); });
     }
 
     void cuickComplete() override { removeTouchListeners(_mails); }

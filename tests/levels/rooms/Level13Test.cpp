@@ -15,7 +15,7 @@ void takeBlade(Player& player) {
 WALKTHROUGH(13) {
     takeBlade(player);
     player.selectSlot(0);
-    for (const Point snake : {Point{45, 308}, {100, 290}, {174, 270}, {146, 296}, {276, 314}})
+    for (const Point snake : {Point{52, 308}, {102, 290}, {172, 274}, {138, 290}, {283, 314}})
         player.tap(snake);
 }
 
