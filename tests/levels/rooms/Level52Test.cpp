@@ -39,4 +39,13 @@ TEST(Level52, AfterAWrongPressTheWholeCodeIsNeededAgain) {
     EXPECT_TRUE(player.doorsOpened());
 }
 
+TEST(Level52, ASpentTouchSquareDoesNotBarTheArrowUnderIt) {
+    Player player(52);
+    walkthrough52(player);
+    player.wait(1s);
+    player.sounds();
+    player.tap({180, 175});
+    EXPECT_THAT(player.sounds(), ElementsAre("arrowClicked"));
+}
+
 }  // namespace quarnith
