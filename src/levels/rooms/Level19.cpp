@@ -41,7 +41,7 @@ private:
         fadeOut(_items, 0.3);
     }
 
-    Image* _hint = nullptr;  // the heads, and the grille with the unlit creatures
+    Image* _hint = nullptr;  // the heads, and the hanging with the unlit creatures
     std::vector<Image*> _items;
     std::array<bool, 7> _lit{};
 };

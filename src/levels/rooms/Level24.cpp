@@ -6,7 +6,7 @@ namespace {
 constexpr int SPIDER_COUNT = 4;
 constexpr std::array<Point, SPIDER_COUNT> SPIDERS{{{0, 320}, {131, 206}, {114, 320}, {249, 112}}};
 
-// Room 24: squashing four spiders opens a chest, whose knife cuts the web from the door.
+// Room 24: squashing four spiders opens a shrine, whose knife cuts the web from the door.
 class Level24 final : public SlidingDoorLevel {
 public:
     Level24() : SlidingDoorLevel(24) {}
@@ -47,13 +47,12 @@ private:
     }
 
     void cuickComplete() override {
-        removeTouchListeners({_net, _knife, _hammer});
         removeTouchListeners(_bottles);
-        hide({_net, _knife, _hammer});
+        putAway({_net, _knife, _hammer});
     }
 
     Image* _net = nullptr;
-    Image* _wood = nullptr;  // the chest's lid
+    Image* _wood = nullptr;  // the shrine's shutter
     Image* _knife = nullptr;
     Image* _hammer = nullptr;      // the sandal
     std::vector<Image*> _bottles;  // the spiders

@@ -32,7 +32,7 @@ private:
 
     void cuickComplete() override {
         removeTouchListeners(_items);
-        hide(_panel);
+        putAway(_panel);
     }
 
     Combination<PictureCycle> _items{4, 1, 2, 5, 0, 3};
