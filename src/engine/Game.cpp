@@ -4,11 +4,14 @@
 
 namespace quarnith {
 
-Game::Game(Platform& platform, Size designSize, Color stageColor) : _sounds(platform.audio()) {
-    const Size screen = platform.screenSize();
-    _contentScaleFactor =
-        std::min(screen.width / designSize.width, screen.height / designSize.height);
-    _stageSize = {screen.width / _contentScaleFactor, screen.height / _contentScaleFactor};
+double Game::contentScaleFactor(Size screen, Size designSize) {
+    return std::min(screen.width / designSize.width, screen.height / designSize.height);
+}
+
+Game::Game(Platform& platform, Size designSize, Color stageColor)
+    : _screenSize(platform.screenSize()), _sounds(platform.audio()) {
+    const double scale = contentScaleFactor(_screenSize, designSize);
+    _stageSize = {_screenSize.width / scale, _screenSize.height / scale};
     _drawList.background = _previousDrawList.background = stageColor;
 }
 

@@ -30,10 +30,12 @@ public:
     void accelerometerReading(const Acceleration& reading);
     virtual void backKeyReleased() {}
 
-    // The screen in stage points, and the asset size (1 or 2) that suits it.
+    // Pixels to a point: the most at which the design size still fits the screen.
+    static double contentScaleFactor(Size screen, Size designSize);
+
+    // The screen as it was at the start: in pixels, and in stage points.
+    Size screenSize() const { return _screenSize; }
     Size stageSize() const { return _stageSize; }
-    double contentScaleFactor() const { return _contentScaleFactor; }
-    int scaleFactor() const { return _contentScaleFactor <= 1.5 ? 1 : 2; }
 
     Container& stage() { return _stage; }
     State* state() { return _state; }
@@ -50,7 +52,7 @@ protected:
 private:
     void releaseState();
 
-    double _contentScaleFactor;
+    Size _screenSize;
     Size _stageSize;
     SoundManager _sounds;
     Timeline _timeline;

@@ -1,11 +1,10 @@
 #include "shell/Main.h"
 
+#include "shell/Folders.h"
 #include "shell/LoadingScreen.h"
 
 namespace quarnith {
 namespace {
-
-constexpr Size DESIGN_SIZE{320, 480};
 
 // Up, but not for the hair by which a division can overshoot a whole number.
 double wholePoints(double length) {
@@ -33,17 +32,14 @@ Main::Main(Platform& platform, Options options)
     platform.enterFullScreen();
     sounds().setMasterVolume(0.75);
 
-    const int loadingScale = platform.screenSize().height / DESIGN_SIZE.height <= 1.5 ? 1 : 2;
-    _assets.assets.load({"loading/" + std::to_string(loadingScale) + "x"},
-                        whenLoaded([this, loadingScale] { showLoadingScreen(loadingScale); }));
+    _assets.assets.load({loadingFolder(screenSize())}, whenLoaded([this] { showLoadingScreen(); }));
 }
 
-void Main::showLoadingScreen(int loadingScale) {
-    _loadingScreen =
-        stage().add<LoadingScreen>(_assets, loadingScale / contentScaleFactor(), timeline());
-    _assets.assets.load(
-        {"assets/" + std::to_string(scaleFactor()) + "x", getFile("general"), "sounds"},
-        whenLoaded([this] { start(); }));
+void Main::showLoadingScreen() {
+    const double textScale =
+        loadingScale(screenSize()) / contentScaleFactor(screenSize(), DESIGN_SIZE);
+    _loadingScreen = stage().add<LoadingScreen>(_assets, textScale, timeline());
+    _assets.assets.load(generalFolders(screenSize()), whenLoaded([this] { start(); }));
 }
 
 void Main::start() {
@@ -62,15 +58,11 @@ bool Main::isLoading() const {
     return !_loadingScreen || _loadingScreen->visible;
 }
 
-std::string Main::getFile(const std::string& path) const {
-    return "roomAssets/" + std::to_string(scaleFactor()) + "x/" + path;
-}
-
 void Main::checkLevelAssetsTriggered(int levelNr) {
     if (!isReleased(levelNr) || _levelAssetsLoadedStatuses[levelNr] != Folder::notLoaded)
         return;
     _levelAssetsLoadedStatuses[levelNr] = Folder::loading;
-    _assets.assets.load({getFile(std::to_string(levelNr))},
+    _assets.assets.load({roomFolder(screenSize(), levelNr)},
                         whenLoaded([this, levelNr] { onFolderLoaded(levelNr); }));
 }
 

@@ -36,9 +36,8 @@ private:
     enum class Folder { notLoaded, loading, loaded };
 
     // Start-up and services (Main.cpp).
-    void showLoadingScreen(int loadingScale);
+    void showLoadingScreen();
     void start();
-    std::string getFile(const std::string& path) const;
     const Assets& assets() const override { return _assets; }
     SoundManager& soundManager() override { return sounds(); }
     Popup& popup() override { return *_popup; }

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "hosts/desktop/Browser.h"
+#include "shell/Folders.h"
 
 namespace quarnith {
 namespace {
@@ -22,7 +23,8 @@ std::filesystem::path userDataFolder() {
 }  // namespace
 
 DesktopPlatform::DesktopPlatform()
-    : _package(executableFolder() / "data", _window.renderer(), _mixer),
+    : _reader(executableFolder() / "data", startFolders(Window::firstSize())),
+      _package(_reader, _window.renderer(), _mixer),
       _storage(userDataFolder()) {}
 
 void DesktopPlatform::deliver() {

@@ -31,6 +31,7 @@ public:
     void exit() override { _exited = true; }
 
 private:
+    PackageReader _reader;  // first, so that it works while the window opens
     Window _window;
     Mixer _mixer;
     Speaker _speaker{_mixer};

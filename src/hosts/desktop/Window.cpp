@@ -14,6 +14,8 @@ constexpr char TITLE[] =
 }
 
 void startVideo() {
+    if (SDL_WasInit(SDL_INIT_VIDEO))
+        return;
     SDL_SetHint(SDL_HINT_APP_NAME, "Quarnith");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
@@ -30,20 +32,20 @@ void startVideo() {
     SDL_StopTextInput();
 }
 
-// 2:3, as high as fits with a title bar, up to the size at which the 2x pictures are sharpest.
-SDL_Point firstSize() {
+}  // namespace
+
+Size Window::firstSize() {
+    startVideo();
     constexpr int TITLE_BAR = 48;
     SDL_Rect room{0, 0, 1920, 1080};
     SDL_GetDisplayUsableBounds(0, &room);
     const int best = room.h >= 1600 ? 480 : 320;
     const int unit = std::max(80, std::min({best, room.w / 2, (room.h - TITLE_BAR) / 3}));
-    return {2 * unit, 3 * unit};
+    return {2.0 * unit, 3.0 * unit};
 }
 
-}  // namespace
-
 Window::Window() {
-    startVideo();
+    const Size size = firstSize();
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
@@ -51,10 +53,9 @@ Window::Window() {
         SDL_GL_SetAttribute(channel, 8);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
 
-    const SDL_Point size = firstSize();
-    _window =
-        SDL_CreateWindow(TITLE, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
-                         SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    _window = SDL_CreateWindow(TITLE, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                               int(size.width), int(size.height),
+                               SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!_window)
         fail("cannot open a window");
     SDL_SetWindowMinimumSize(_window, 160, 240);

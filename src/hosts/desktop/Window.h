@@ -14,6 +14,9 @@ public:
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
 
+    // 2:3, as high as fits with a title bar, up to the size at which the 2x pictures are sharpest.
+    static Size firstSize();
+
     // The two differ on a dense display.
     Size pixelSize() const;
     Size pointerSize() const;

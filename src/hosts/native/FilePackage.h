@@ -1,21 +1,20 @@
 #pragma once
 
-#include <condition_variable>
-#include <deque>
-#include <mutex>
-#include <thread>
+#include <list>
 
 #include "engine/Platform.h"
 #include "hosts/common/GlRenderer.h"
 #include "hosts/native/Mixer.h"
-#include "hosts/native/PackageFiles.h"
+#include "hosts/native/PackageReader.h"
 
 namespace quarnith {
 
-// The package as a folder, read and decoded on a thread of its own.
+// The package as a folder: hands what the reader has decoded to the renderer, the mixer and the
+// game.
 class FilePackage final : public Package {
 public:
-    FilePackage(std::filesystem::path folder, GlRenderer& renderer, Mixer& mixer);
+    FilePackage(PackageReader& reader, GlRenderer& renderer, Mixer& mixer)
+        : _reader(reader), _renderer(renderer), _mixer(mixer) {}
 
     void loadText(const std::string& path, std::function<void(std::string)> done) override;
     void loadPage(const std::string& path, std::function<void(PageId)> done) override;
@@ -26,22 +25,14 @@ public:
     void deliver();
 
 private:
-    using Completion = std::function<void()>;  // runs on the game's thread
-    using Job = std::function<Completion()>;   // runs on the worker
+    template <class Content, class Use>
+    void whenRead(std::future<Content> content, Use use);
 
-    void enqueue(Job job);
-    void work(std::stop_token stop);
-
-    std::filesystem::path _folder;
+    PackageReader& _reader;
     GlRenderer& _renderer;
     Mixer& _mixer;
     PageId _nextPage = 0;
-
-    std::mutex _mutex;
-    std::condition_variable_any _wake;
-    std::deque<Job> _jobs;
-    std::vector<Completion> _finished;
-    std::jthread _worker;  // last, so that it stops first
+    std::list<std::function<bool()>> _loads;  // each tries to complete, and says whether it has
 };
 
 }  // namespace quarnith

@@ -35,6 +35,7 @@ PagePixels decodePage(const fs::path& file) {
     if (WebPInitDecoderConfig(&config) &&
         WebPGetInfo(data, bytes.size(), &page.width, &page.height)) {
         page.rgba.resize(std::size_t(page.width) * page.height * 4);
+        config.options.use_threads = true;
         config.output.colorspace = MODE_rgbA;  // premultiplied
         config.output.is_external_memory = true;
         config.output.u.RGBA = {page.rgba.data(), page.width * 4, page.rgba.size()};

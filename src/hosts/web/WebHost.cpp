@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "hosts/web/Browser.h"
+#include "shell/Folders.h"
 
 namespace quarnith {
 
@@ -34,7 +35,7 @@ void WebHost::frame(double seconds) {
     }
     draw();
     if (_game.state() && !std::exchange(_hasStarted, true))
-        browserStarted(_game.scaleFactor());
+        browserStarted(scaleFactor(_game.screenSize()));
 }
 
 void WebHost::touch(int id, TouchPhase phase, Point position) {
