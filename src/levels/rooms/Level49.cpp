@@ -27,7 +27,7 @@ public:
 
 private:
     void cuickComplete() override {
-        hide(_btns);
+        putAway(_btns);
         removeAccelerometerListener();
         show(_items);
     }

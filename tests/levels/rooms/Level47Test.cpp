@@ -8,9 +8,9 @@ void carry(Player& player, const std::string& picture, Point centre) {
 }
 
 void placePedestals(Player& player) {
-    carry(player, "p1_47", {160, 315});
-    carry(player, "p3_47", {230, 328});
-    carry(player, "p2_47", {81, 328});
+    carry(player, "p1_47", {154, 311});
+    carry(player, "p3_47", {234, 326});
+    carry(player, "p2_47", {78, 326});
 }
 
 }  // namespace
@@ -19,18 +19,18 @@ WALKTHROUGH(47) {
     placePedestals(player);
     player.shake();
     player.wait(800ms);
-    carry(player, "cup1_47", {160, 238});
-    carry(player, "cup2_47", {80, 257});
-    carry(player, "cup3_47", {230, 258});
+    carry(player, "cup1_47", {159, 239});
+    carry(player, "cup2_47", {78, 258});
+    carry(player, "cup3_47", {235, 259});
 }
 
 TEST(Level47, TheCupsStayUpUntilEveryPedestalIsOnItsOwnPlace) {
     Player player(47);
-    carry(player, "p1_47", {160, 315});
-    carry(player, "p2_47", {230, 328});
-    carry(player, "p3_47", {81, 328});
+    carry(player, "p1_47", {154, 311});
+    carry(player, "p2_47", {234, 326});
+    carry(player, "p3_47", {78, 326});
     player.shake(3);
-    carry(player, "cup1_47", {160, 238});
+    carry(player, "cup1_47", {159, 239});
     player.wait(1s);
     EXPECT_THAT(player.sounds(), ElementsAre("mailbox", "mailbox", "mailbox"));
     EXPECT_EQ(player.find("cup1_47").bounds.y, 77);
