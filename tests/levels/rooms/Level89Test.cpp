@@ -3,7 +3,7 @@
 namespace quarnith {
 namespace {
 
-constexpr Point SUN{66, 266}, MOON{158, 268}, STAR{256, 270};  // on the stone, lying or lifted
+constexpr Point SUN{61, 286}, MOON{157, 289}, STAR{247, 288};  // a lifted stone is hit here too
 
 void enterCode(Player& player) {
     for (const Point stone : {SUN, STAR, SUN, MOON, STAR, MOON, STAR, MOON, SUN})
@@ -14,7 +14,7 @@ void enterCode(Player& player) {
 
 WALKTHROUGH(89) {
     enterCode(player);
-    player.tap({82, 305});
+    player.tap({82, 318});
     player.selectSlot(0);
     player.tap({155, 152});
 }
