@@ -13,10 +13,15 @@ using testing::ElementsAre;
 struct Device final : Storage {
     explicit Device(std::string text) : stored(std::move(text)) {}
     std::optional<std::string> read(const std::string&) override { return stored; }
-    void write(const std::string&, const std::string& text) override { log.push_back(text); }
+    void write(const std::string&, const std::string& text) override {
+        log.push_back(text);
+        if (!full)
+            stored = text;
+    }
     void setAside(const std::string&) override { log.push_back("aside"); }
 
     std::string stored;
+    bool full = false;
     std::vector<std::string> log;
     Store store{*this, "Quarnith"};
     Progress progress{store};
@@ -70,6 +75,18 @@ TEST(Progress, AValueOfTheWrongTypeTakesItsDefaultAndTheRestIsKept) {
         EXPECT_FALSE(device.store.flag(MUTE_SOUNDS));
         EXPECT_TRUE(device.store.flag(STORY_SHOWED));
     }
+}
+
+TEST(Progress, AnotherCopysProgressIsKeptAndSoIsWhatCouldNotBeSaved) {
+    Device device("{}");
+    device.stored = R"({"usersCoins": 700})";
+    device.store.setFlag(MUTE_SOUNDS, true);
+    EXPECT_EQ(device.stored, R"({"muteSounds":true,"usersCoins":700})");
+
+    device.full = true;
+    device.progress.complete(1);
+    device.progress.complete(2);
+    EXPECT_EQ(getUserCoins(device.store), 900);
 }
 
 TEST(Progress, AnUnreadableStoreIsSetAsideBeforeAnyWrite) {

@@ -19,9 +19,14 @@ bool isShallow(const Json& value, int levelsLeft = 32) {
 
 Store::Store(Storage& storage, std::string name)
     : _storage(storage), _name(std::move(name)), _values(std::make_unique<Json>(Json::object())) {
+    refresh();
+}
+
+void Store::refresh() {
     const std::optional<std::string> text = _storage.read(_name);
-    if (!text)
+    if (!text || text == _onDevice)
         return;
+    _onDevice = text;
     Json stored = Json::parse(*text, nullptr, false);
     if (stored.is_object() && isShallow(stored))
         *_values = std::move(stored);
@@ -37,12 +42,14 @@ bool Store::flag(const char* key) const {
 }
 
 void Store::setFlag(const char* key, bool value) {
+    refresh();
     (*_values)[key] = value;
     flush();
 }
 
 void Store::flush() {
     _storage.write(_name, text());
+    _onDevice = _storage.read(_name);
 }
 
 std::string Store::text() const {

@@ -19,9 +19,13 @@ public:
     nlohmann::json& values() { return *_values; }
     const nlohmann::json& values() const { return *_values; }
 
-    // Set only when the key holds true. The setter flushes.
+    // Set only when the key holds true. The setter refreshes and flushes.
     bool flag(const char* key) const;
     void setFlag(const char* key, bool value);
+
+    // Takes up what another running copy of the game has stored since. Call it before a change,
+    // or the flush would erase that copy's progress.
+    void refresh();
 
     // Writes every change at once. If that fails, the values stay in effect for this run.
     void flush();
@@ -32,6 +36,7 @@ private:
     Storage& _storage;
     std::string _name;
     std::unique_ptr<nlohmann::json> _values;
+    std::optional<std::string> _onDevice;  // as last seen; behind the values after a failed flush
 };
 
 }  // namespace quarnith

@@ -53,6 +53,7 @@ Json& Progress::record(int levelNr) {
 }
 
 void Progress::createRecords() {
+    _store.refresh();
     if (hasRecords())
         return;
     record(1);
@@ -60,6 +61,7 @@ void Progress::createRecords() {
 }
 
 void Progress::complete(int levelNr) {
+    _store.refresh();
     const bool rewardDue = !levelInfo(levelNr).completed;
     record(levelNr + 1)["unlocked"] = true;
     record(levelNr)["completed"] = true;
@@ -70,6 +72,7 @@ void Progress::complete(int levelNr) {
 }
 
 bool Progress::buySkip(int levelNr) {
+    _store.refresh();
     if (getUserCoins(_store) < SKIP_PRICE)
         return false;
     record(levelNr)["completed"] = true;
@@ -80,6 +83,7 @@ bool Progress::buySkip(int levelNr) {
 }
 
 bool Progress::buyHint(int levelNr) {
+    _store.refresh();
     if (getUserCoins(_store) < HINT_PRICE)
         return false;
     record(levelNr)["hintBought"] = true;

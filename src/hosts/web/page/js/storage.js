@@ -12,12 +12,24 @@ function attempt(operation) {
 
 export const read = (name) => attempt(() => localStorage.getItem(name));
 
-export const write = (name, text) => attempt(() => localStorage.setItem(name, text));
+// Unreadable texts that could not be set aside yet; nothing is written over them.
+const inTheWay = new Set();
 
-export const setAside = (name) =>
+function moveAside(name) {
+    let number = 1;
+    while (localStorage.getItem(`${name}.unreadable-${number}`) !== null) number++;
+    localStorage.setItem(`${name}.unreadable-${number}`, localStorage.getItem(name));
+    localStorage.removeItem(name);
+    inTheWay.delete(name);
+}
+
+export const write = (name, text) =>
     attempt(() => {
-        let number = 1;
-        while (localStorage.getItem(`${name}.unreadable-${number}`) !== null) number++;
-        localStorage.setItem(`${name}.unreadable-${number}`, localStorage.getItem(name));
-        localStorage.removeItem(name);
+        if (inTheWay.has(name)) moveAside(name);
+        localStorage.setItem(name, text);
     });
+
+export function setAside(name) {
+    inTheWay.add(name);
+    attempt(() => moveAside(name));
+}
