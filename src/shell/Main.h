@@ -69,6 +69,7 @@ private:
     Popup* _popup = nullptr;
     StoryPopup* _storyPopup = nullptr;
     bool _atHome = false;
+    std::optional<TimerId> _goingHome;  // after the back key
 
     std::array<Folder, ROOM_COUNT + 1> _levelAssetsLoadedStatuses{};  // by room number
     std::optional<int> _levelNrToOpenAfterAssetsLoaded;

@@ -32,6 +32,10 @@ void Main::showScreen(std::unique_ptr<Screen> screen) {
 }
 
 void Main::backToHomeTriggered() {
+    if (_goingHome)
+        timeline().cancel(*_goingHome);
+    _goingHome.reset();
+
     auto home = std::make_unique<HomePageState>(HomePageState::Actions{
         .share = [this] { shareOnFB(); },
         .guide = [this] { openSitePage("quarnith---game-guide.html"); },
@@ -133,11 +137,14 @@ void Main::shareOnFB() {
 }
 
 void Main::backKeyReleased() {
-    if (!state() || _atHome)
+    if (!state() || _atHome || _goingHome)
         return;
     if (_popup->visible)
         _popup->hidePopup();
-    state()->fadeOut(state(), 0.25, [this] { backToHomeTriggered(); });
+    state()->touchable = false;
+    state()->fadeOut(state(), 0.25);
+    // The root's own timer, so that the key holds even if another state comes in meanwhile.
+    _goingHome = timeline().after(250ms, [this] { backToHomeTriggered(); });
 }
 
 }  // namespace quarnith

@@ -22,11 +22,10 @@ protected:
 };
 
 TEST_F(Motion, EasesPassTheirQuarterPointAndEndExactlyOnTime) {
-    const std::pair<Ease, double> cases[] = {{Ease::linear, 0.25},      {Ease::quadIn, 0.0625},
-                                             {Ease::quadOut, 0.4375},   {Ease::quadInOut, 0.125},
-                                             {Ease::cubicIn, 0.015625}, {Ease::quartIn, 0.0039},
-                                             {Ease::quartOut, 0.6836},  {Ease::quartInOut, 0.03125},
-                                             {Ease::backIn, -0.0641},   {Ease::backOut, 0.8174}};
+    const std::pair<Ease, double> cases[] = {
+        {Ease::linear, 0.25},        {Ease::quadOut, 0.4375}, {Ease::quadInOut, 0.125},
+        {Ease::cubicIn, 0.015625},   {Ease::quartIn, 0.0039}, {Ease::quartOut, 0.6836},
+        {Ease::quartInOut, 0.03125}, {Ease::backIn, -0.0641}, {Ease::backOut, 0.8174}};
     for (const auto& [ease, quarter] : cases) {
         quad->x = calls = 0;
         timeline.tween(quad, 0.4, {.x = 1, .ease = ease, .onComplete = count});
@@ -62,10 +61,11 @@ TEST_F(Motion, ANewTweenTakesOverOnlyWhatItNames) {
 }
 
 TEST_F(Motion, ADelayedTweenStartsFromWhereTheObjectIsByThen) {
-    timeline.tween(quad, 1, {.x = 100, .ease = Ease::linear, .delay = 0.5});
+    timeline.tween(quad, 1, {.x = 100, .ease = Ease::linear, .delay = 0.5, .onUpdate = count});
     quad->x = 40;
     run(60);
     EXPECT_NEAR(quad->x, 70, 1e-9);
+    EXPECT_EQ(calls, 30);
 }
 
 TEST_F(Motion, AFadeHidesAtZeroAndShowsAtOnce) {

@@ -72,6 +72,10 @@ TEST_F(Touches, AButtonActsOnlyWhenLiftedOverIt) {
     router.route(1, ended, {50, 55});
     router.route(1, began, {5, 55});
     router.cancel(1);
+    router.route(1, began, {5, 55});
+    Quad* cover = stage.add<Quad>(Rect{0, 0, 100, 100}, 0);
+    router.route(1, ended, {5, 55});
+    dispose(cover);
     EXPECT_THAT(log, ElementsAre());
     router.route(1, began, {5, 55});
     router.route(1, ended, {6, 56});

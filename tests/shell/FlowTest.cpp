@@ -130,6 +130,19 @@ TEST(Flow, TheRatingPromptComesAfterTenOpenedRoomsAndTheBackKeyEndsIt) {
     }
 }
 
+TEST(Flow, TheBackKeyHoldsWhateverElseIsUnderWay) {
+    Player player(1);
+    walkthroughs().at(1)(player);
+    player.wait(1s);
+    player.tapOn("arrow");
+    player.wait(200ms);
+    player.back();
+    player.wait(200ms);
+    player.back();
+    player.wait(50ms);
+    EXPECT_EQ(player.scene().state, "home");
+}
+
 TEST(Flow, TheLastReleasedRoomLeadsHomeAndNothingBeyondItIsLoaded) {
     Player player({.storeText = RETURNING, .released = 2});
     player.game().openRoom(2);

@@ -77,7 +77,10 @@ void Monkey::passTime(int ticks) {
         _player.game().tick();
         // Only the rating prompts and the how-to-play popup come up together with a state.
         if (before.get() != main.state() && _player.sees("popupBg")) {
-            EXPECT_TRUE(_player.sees("popupBtnILikeIt") || _player.sees("popupTitleHowToPlay"))
+            const Scene scene = _player.scene();
+            EXPECT_TRUE(scene.state == "empty"
+                            ? _player.sees("popupBtnILikeIt")
+                            : scene.room == 1 && _player.sees("popupTitleHowToPlay"))
                 << "a popup has outlived its state";
         }
     }

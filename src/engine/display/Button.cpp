@@ -14,12 +14,21 @@ void Button::onTouched(const Touch& touch) {
     if (_finger != touch.id)
         return;
 
-    const bool over = enabled && stageBounds().contains(touch.position);
+    const bool over = enabled && isUnder(touch.position);
     showPressed(over && !touch.ended());
     if (touch.ended())
         _finger.reset();
     if (over && touch.lifted())
         triggered.dispatch();
+}
+
+// Not when something has come to lie over the button since it was pressed.
+bool Button::isUnder(Point stagePosition) {
+    DisplayObject* root = this;
+    while (root->parent())
+        root = root->parent();
+    const DisplayObject* hit = root->hitTest(stagePosition);
+    return hit && hit->parent() == this;
 }
 
 void Button::showPressed(bool pressed) {

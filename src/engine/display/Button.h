@@ -19,6 +19,7 @@ public:
 
 private:
     void onTouched(const Touch& touch);
+    bool isUnder(Point stagePosition);
     void showPressed(bool pressed);
 
     const Texture& _up;

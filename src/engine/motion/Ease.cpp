@@ -31,7 +31,6 @@ double eased(Ease ease, double t) {
         return t <= 0 ? 0 : 1;
     switch (ease) {
         case Ease::linear: return t;
-        case Ease::quadIn: return quad(t);
         case Ease::quadOut: return out(quad, t);
         case Ease::quadInOut: return inOut(quad, t);
         case Ease::cubicIn: return t * t * t;

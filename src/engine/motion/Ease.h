@@ -4,7 +4,6 @@ namespace quarnith {
 
 enum class Ease {
     linear,
-    quadIn,
     quadOut,
     quadInOut,
     cubicIn,
