@@ -6,6 +6,8 @@ void SlidingDoorLevel::addScene(const Scene& scene) {
     const std::string art = std::to_string(scene.art.value_or(_levelNr));
     addImage("bg" + art, {0, scene.bgTop});
     _arrow = addImage("arrow", scene.arrow);
+    _arrow->setScale(
+        1.15);  // at the second chapter's size it would stand left of these doorways' middle
     _doorCnt = add<Container>();
     _doorCnt->setPosition(scene.door);
     _door = _doorCnt->add<Container>();

@@ -55,9 +55,20 @@ void room(benchmark::State& state) {
     state.counters["drawCalls"] = static_cast<double>(game.main().drawList().batches.size());
 }
 
+// A selected item glows, which draws it thirteen times.
+void roomInPlay(benchmark::State& state) {
+    HeadlessGame game(RETURNING_PLAYER);
+    game.openRoom(4);
+    game.tick(60);
+    tap(game, {290, 218});
+    tap(game, {34, 401});
+    measureFrames(state, game);
+}
+
 constexpr int FRAMES = 60 * TICKS_PER_SECOND;
 BENCHMARK(home)->Iterations(FRAMES);
 BENCHMARK(roomSelect)->Iterations(FRAMES);
+BENCHMARK(roomInPlay)->Iterations(FRAMES);
 BENCHMARK(room)->DenseRange(1, ROOM_COUNT)->Iterations(FRAMES);
 
 }  // namespace

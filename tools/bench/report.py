@@ -24,6 +24,7 @@ def frames():
 
     name, nanoseconds = worst("cpu_time")
     row("a tick and its draw list, busiest room", f"{nanoseconds / 1e6:.4f} ms ({name})", "0.1 ms")
+    row("  with a glowing item", f"{runs['roomInPlay']['cpu_time'] / 1e6:.4f} ms", "0.1 ms")
     row("  on the room-select screen", f"{runs['roomSelect']['cpu_time'] / 1e6:.4f} ms", "0.1 ms")
     # A room that deals or launches something by itself allocates at that moment.
     counts = [f"{name}: {run['framesAllocating']:.0f}" for name, run in runs.items() if run["framesAllocating"]]
