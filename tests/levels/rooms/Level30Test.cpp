@@ -3,7 +3,7 @@
 namespace quarnith {
 namespace {
 
-constexpr Point SHOULDER{255, 180};
+constexpr Point SHOULDER{254, 146};  // the red dot
 constexpr Point SPOT{159, 213};
 
 void takeCloth(Player& player) {
