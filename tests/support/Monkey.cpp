@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+
 #ifdef __SANITIZE_ADDRESS__
 #include <sanitizer/common_interface_defs.h>
 #endif
@@ -12,6 +14,10 @@ namespace {
 constexpr double WILD[] = {NAN, INFINITY, -INFINITY, 1e308, -1e308, 1e-320, 4e4, -4e4};
 
 std::string crashNote;
+
+void printCrashNote() {
+    std::fputs(crashNote.c_str(), stderr);
+}
 
 }  // namespace
 
@@ -92,8 +98,9 @@ void Monkey::passTime(int ticks) {
 
 CrashNote::CrashNote(const std::string& line) {
     crashNote = line + "\n";
+    std::signal(SIGABRT, [](int) { printCrashNote(); });
 #ifdef __SANITIZE_ADDRESS__
-    __sanitizer_set_death_callback([] { std::fputs(crashNote.c_str(), stderr); });
+    __sanitizer_set_death_callback(printCrashNote);
 #endif
 }
 

@@ -26,7 +26,7 @@ private:
     std::vector<SceneObject> _seen;
 };
 
-// While it lives, a sanitizer's report ends with this line.
+// While it lives, a failed assertion or a sanitizer's report ends with this line.
 class CrashNote {
 public:
     explicit CrashNote(const std::string& line);

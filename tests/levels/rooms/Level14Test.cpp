@@ -10,6 +10,8 @@ std::vector<SceneObject> scarabs(Player& player) {
         if (object.picture.starts_with("bug14_"))
             found.push_back(object);
     }
+    if (found.size() != 3)
+        throw Player::Stuck("the scarabs are gone");
     return found;
 }
 

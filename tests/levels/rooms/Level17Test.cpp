@@ -10,6 +10,8 @@ constexpr std::array<Point, 4> RIGHT_ROW{{{208, 290}, {230, 308}, {255, 328}, {2
 // Carries the figure of this colour and size (0 is the largest) by its middle.
 void stand(Player& player, const std::string& picture, int size, Point spot) {
     std::vector<SceneObject> figures = player.findAll(picture);
+    if (figures.empty())
+        throw Player::Stuck("the figures are gone");
     std::sort(figures.begin(), figures.end(),
               [](const auto& a, const auto& b) { return a.bounds.height > b.bounds.height; });
     const Rect box = figures[size].bounds;

@@ -12,7 +12,7 @@ void shakeAndPull(Player& player) {
 void catchStars(Player& player, int count) {
     for (int i = 0; i < count; ++i) {
         player.wait(200ms);
-        player.tap(player.findAll("star48").back().bounds.center());
+        player.tapOn("star48", std::max<int>(0, std::ssize(player.findAll("star48")) - 1));
     }
 }
 
