@@ -49,5 +49,17 @@ TEST(Packer, ARoomFillsOneTightPage) {
     EXPECT_GT(used, 0.9 * layout.pages[0].w * layout.pages[0].h);
 }
 
+TEST(Packer, ALargeRoomIsSpreadOverPagesWithinItsBudget) {
+    std::vector<Size> sizes = randomSizes(30, 200);
+    sizes.insert(sizes.end(), {{640, 610}, {640, 610}, {1100, 900}});
+    const Layout layout = pack(sizes, ROOM_PAGE_PIXELS);
+    ASSERT_GT(layout.pages.size(), 2u);
+    for (size_t i = 0; i < layout.pages.size(); ++i) {
+        const Size page = layout.pages[i];
+        const bool holdsTheLargest = layout.places.back().page == int(i);
+        EXPECT_TRUE(page.w * page.h <= ROOM_PAGE_PIXELS || holdsTheLargest) << "page " << i;
+    }
+}
+
 }  // namespace
 }  // namespace bake

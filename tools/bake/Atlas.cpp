@@ -36,7 +36,7 @@ FolderFiles Atlas::files() const {
     std::vector<Size> sizes;
     for (const Item& item : _items)
         sizes.push_back({item.image.w, item.image.h});
-    const Layout layout = pack(sizes);
+    const Layout layout = pack(sizes, _pagePixels);
 
     nlohmann::json index = _index;
     std::vector<Image> pages;

@@ -13,7 +13,7 @@ using FolderFiles = std::map<std::string, std::string>;  // contents by file nam
 // Gathers the images of one baked folder at one scale, and makes its pages and its index.
 class Atlas {
 public:
-    explicit Atlas(int scale) : _scale(scale) {}
+    Atlas(int scale, int pagePixels) : _scale(scale), _pagePixels(pagePixels) {}
 
     void addPicture(const Picture& picture, Image image);
     void addFont(const FontRecipe& recipe);
@@ -26,6 +26,7 @@ private:
     };
 
     int _scale;
+    int _pagePixels;  // at most on a page
     nlohmann::json _index = nlohmann::json::object();
     std::vector<Item> _items;
 };

@@ -9,7 +9,7 @@ namespace bake {
 namespace {
 
 // Part of every folder's key. Raise it with any change to packing, glyphs, encoding or the index.
-constexpr int FORMAT_VERSION = 1;
+constexpr int FORMAT_VERSION = 2;
 
 constexpr const char* ROOMS = "roomAssets";
 constexpr const char* LOADING = "loading";
@@ -23,7 +23,9 @@ fs::path scaleName(int scale) {
 std::string bakeBundle(const Folder& folder, const Cache& cache) {
     nlohmann::json bundle;
     for (int scale : SCALES) {
-        Atlas atlas(scale);
+        // The shell's folders load before anything is shown, and keep the fewest pages.
+        const bool isRoom = folder.group == ROOMS && folder.name != "general";
+        Atlas atlas(scale, isRoom ? ROOM_PAGE_PIXELS : MAX_PAGE_SIDE * MAX_PAGE_SIDE);
         for (const Picture& picture : folder.pictures) {
             Image raster = decodeWebp(cache.get(rasterKey(picture)));
             atlas.addPicture(picture, scale == 2 ? std::move(raster) : halved(raster));

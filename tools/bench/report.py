@@ -10,7 +10,7 @@ from pathlib import Path
 
 
 def row(figure, measured, limit):
-    print(f"{figure:<54}{measured:<46}at most {limit}", flush=True)
+    print(f"{figure:<56}{measured:<46} at most {limit}", flush=True)
 
 
 def frames():
