@@ -14,6 +14,16 @@ bool isShake(const Acceleration& g) {
     return (g.x > SHAKE_THRESHOLD) + (g.y > SHAKE_THRESHOLD) + (g.z > SHAKE_THRESHOLD) >= 2;
 }
 
+// A placed piece takes no touches, so it must not lie over one that a miss left on its place.
+void lowerBeneathTheOthers(const Placement& pieces, int index) {
+    DisplayObject* piece = pieces[index];
+    Container& parent = *piece->parent();
+    int lowest = parent.childIndex(piece);
+    for (const DisplayObject* other : pieces)
+        lowest = std::min(lowest, parent.childIndex(other));
+    parent.setChildIndex(piece, lowest);
+}
+
 // How far the zoom has pushed the item's centre from where it is at its plain size.
 Point zoomShiftOf(const DisplayObject& item) {
     const Point center = item.localBounds().center();
@@ -83,6 +93,7 @@ void PuzzleLevel::onDragAndSnap(Placement& pieces, const Snap& snap) {
         if (!pieces.drop(index))
             return zoomOutItem(pieces[index], snap.zoomTime);
         play(snap.sound);
+        lowerBeneathTheOthers(pieces, index);
         tween(pieces[index], snap.glideTime, {.position = pieces.place(index), .scale = 1});
         if (pieces.isSolved())
             snap.onAllPlaced();

@@ -32,4 +32,17 @@ TEST(Level84, AnAmuletStaysOnlyInItsOwnNiche) {
     EXPECT_TRUE(player.find("item1_84").bounds.corner().isNear({32, 84}, 1e-9));
 }
 
+// The second amulet settles over the first, which a miss left on its niche: the first must still
+// be there to pick up.
+TEST(Level84, APlacedAmuletLeavesAMissedOneOnTop) {
+    Player player(84);
+    carry(player, 1, NICHES[1]);
+    player.wait(500ms);
+    carry(player, 2, NICHES[1]);
+    player.wait(500ms);
+    carry(player, 1, NICHES[0]);
+    player.wait(500ms);
+    EXPECT_THAT(player.sounds(), ElementsAre("mailbox", "mailbox"));
+}
+
 }  // namespace quarnith
