@@ -34,12 +34,17 @@ private:
         if (!_magnifier->position().isNear(PLACE, 6))
             return;
         play(Sound::bookClose);
-        solve(300ms);
+        setIntoDoor();
+        openDoorsAfter(300ms);  // the rug can still be lifted
+    }
+
+    void setIntoDoor() {
+        putOnDoor(_magnifier);
+        settle(_magnifier, PLACE - _doorCnt->position());
     }
 
     void cuickComplete() override {
-        putOnDoor(_magnifier);
-        settle(_magnifier, PLACE - _doorCnt->position());
+        setIntoDoor();
         _rug->removeTouchListener();
     }
 

@@ -41,7 +41,7 @@ private:
         if (++_step < _glasses.size())
             return;
         removeSlotItem(_hammer);
-        solve(300ms);
+        openDoorsAfter(300ms);  // a lid that is still shut can still be slid
     }
 
     void cuickComplete() override {
