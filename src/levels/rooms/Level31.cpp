@@ -10,9 +10,14 @@ public:
 
     void initialize() override {
         addScene({});
-        _solution = {addPivoted("item31_3", {36, 180}),  addPivoted("item31_6", {234, 103}),
-                     addPivoted("item31_4", {36, 95}),   addPivoted("item31_5", {242, 230}),
-                     addPivoted("item31_1", {239, 162}), addPivoted("item31_2", {46, 233})};
+        // Down the left wall, then down the right one.
+        Image* leftTop = addPivoted("item31_4", {36, 95});
+        Image* leftMiddle = addPivoted("item31_3", {36, 180});
+        Image* leftBottom = addPivoted("item31_2", {46, 233});
+        Image* rightTop = addPivoted("item31_6", {234, 103});
+        Image* rightMiddle = addPivoted("item31_1", {239, 162});
+        Image* rightBottom = addPivoted("item31_5", {242, 230});
+        _solution = {leftMiddle, rightTop, leftTop, rightBottom, rightMiddle, leftBottom};
         _img = addHidden("item31_3", {});
         onTouchBegan(_solution, [this](int symbol) { onItemTouched(symbol); });
         ALevel::initialize();

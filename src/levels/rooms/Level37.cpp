@@ -10,8 +10,11 @@ public:
 
     void initialize() override {
         addScene({});
-        for (const Tile& tile : TILES)
-            _items.push_back(addTurning("item37", tile.corner, 4));
+        // Down the left column, then down the right one; the solution takes them in its own order.
+        std::array<TurningPiece*, TILES.size()> byPlace{};
+        for (const int tile : BY_PLACE)
+            byPlace[tile] = addTurning("item37", TILES[tile].corner, 4);
+        _items.assign(byPlace.begin(), byPlace.end());
         listen();
         ALevel::initialize();
     }
@@ -29,6 +32,7 @@ private:
                                                 {{110, 138}, 3},
                                                 {{164, 138}, 2},
                                                 {{164, 188}, 3}}};
+    static constexpr int BY_PLACE[] = {3, 0, 2, 4, 5, 1};  // the tiles of TILES, lowest first
     static constexpr double TURN_TIME = 0.3;
 
     void listen() {
