@@ -39,9 +39,11 @@ private:
         const int index = random().integer(0, static_cast<int>(_freeItems.size()) - 1);
         Image* item = _freeItems[index];
         _freeItems.erase(_freeItems.begin() + index);
+        item->x = -item->width() - 5;
         item->y = random().integer(60, 340);
         const double seconds = random().integer(1500, 3000) / 1000.0;
-        const auto onComplete = [this, item] { park(item); };
+        // It waits out of sight on the right until it is launched again.
+        const auto onComplete = [this, item] { _freeItems.push_back(item); };
         tween(item, seconds, {.x = 330, .ease = Ease::linear, .onComplete = onComplete});
         launchAfter(Milliseconds(random().integer(200, 3000)));
     }

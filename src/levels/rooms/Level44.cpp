@@ -43,8 +43,12 @@ private:
         openDoorsAfter(200ms);
     }
 
+    // Ten times over, the last place goes in again anywhere among the four.
     void shufflePositions() {
-        random().shuffle(_btnPositions);
+        for (int i = 0; i < 10; ++i) {
+            const auto at = _btnPositions.begin() + random().integer(0, 3);
+            std::rotate(at, _btnPositions.end() - 1, _btnPositions.end());
+        }
         for (int i = 0; i < std::ssize(_btns); ++i)
             _btns[i]->x = _btnPositions[i];
     }

@@ -18,7 +18,7 @@ public:
             const int row = i / TILES_ACROSS, column = i % TILES_ACROSS;
             const Point corner = BOARD + Point{column * TILE_SIZE, row * TILE_SIZE};
             _tiles[i] = addTurning(numbered("p", i + 1), corner, 4);
-            _tiles[i]->setValue(random().integer(0, 3));
+            _tiles[i]->setValue(random().integer(0, 3) + 3);  // -90, 0, 90 or 180 degrees
             listenTo(_tiles[i]);
         }
         ALevel::initialize();
