@@ -2,7 +2,8 @@
 
 namespace quarnith {
 
-LoadingScreen::LoadingScreen(const Assets& assets, double textScale, Timeline& timeline) {
+LoadingScreen::LoadingScreen(const Assets& assets, double pixel, int loadingScale,
+                             Timeline& timeline) {
     const Rect screen = assets.screen();
     const auto centered = [&](const Image* piece) { return (screen.width - piece->width()) / 2; };
 
@@ -19,8 +20,8 @@ LoadingScreen::LoadingScreen(const Assets& assets, double textScale, Timeline& t
     for (int frame = 1; frame <= 4; ++frame)
         frames.push_back(&assets.assets.getTexture("LoadingTxt_" + std::to_string(frame)));
     MovieClip* text = add<MovieClip>(frames);
-    text->setScale(textScale);
-    text->setPosition({centered(text) + 4 * textScale, bg->y + 223 * s});
+    text->setScale(loadingScale * pixel);
+    text->setPosition({centered(text) + 8 * pixel, bg->y + 223 * s});
     timeline.animate(text, 3);
 }
 

@@ -9,8 +9,9 @@ namespace quarnith {
 // Covers everything while the game starts, and while a room waits for its folder.
 class LoadingScreen : public Container {
 public:
-    // The lettering is drawn pixel for pixel; `textScale` is what makes it so.
-    LoadingScreen(const Assets& assets, double textScale, Timeline& timeline);
+    // `pixel` is one screen pixel in points. The lettering, made for `loadingScale`, is drawn pixel
+    // for pixel.
+    LoadingScreen(const Assets& assets, double pixel, int loadingScale, Timeline& timeline);
 };
 
 }  // namespace quarnith

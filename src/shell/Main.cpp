@@ -36,9 +36,9 @@ Main::Main(Platform& platform, Options options)
 }
 
 void Main::showLoadingScreen() {
-    const double textScale =
-        loadingScale(screenSize()) / contentScaleFactor(screenSize(), DESIGN_SIZE);
-    _loadingScreen = stage().add<LoadingScreen>(_assets, textScale, timeline());
+    const double pixel = 1 / contentScaleFactor(screenSize(), DESIGN_SIZE);
+    _loadingScreen =
+        stage().add<LoadingScreen>(_assets, pixel, loadingScale(screenSize()), timeline());
     _assets.assets.load(generalFolders(screenSize()), whenLoaded([this] { start(); }));
 }
 
