@@ -9,7 +9,7 @@ namespace bake {
 namespace {
 
 // Part of every folder's key. Raise it with any change to packing, glyphs, encoding or the index.
-constexpr int FORMAT_VERSION = 2;
+constexpr int FORMAT_VERSION = 3;
 
 constexpr const char* ROOMS = "roomAssets";
 constexpr const char* LOADING = "loading";

@@ -64,7 +64,7 @@ Cells takePage(Cells& cells, int pagePixels) {
         cells.clear();
         return all;
     }
-    const int width = std::min(MAX_PAGE_SIDE, pagePixels / 768);  // as wide as two backgrounds
+    const int width = std::min(MAX_PAGE_SIDE, pagePixels / 768);  // as wide as a background
     Cells page = fill(cells, width, std::min(MAX_PAGE_SIDE, pagePixels / width));
     if (page.empty())  // a picture that needs a larger page
         page = fill(cells, MAX_PAGE_SIDE, MAX_PAGE_SIDE);

@@ -7,7 +7,7 @@ namespace bake {
 constexpr int MAX_PAGE_SIDE = 2048;
 // A room's page holds no more than this, for a larger page takes longer to decode than a room may
 // take to load. Smaller pages decode side by side.
-constexpr int ROOM_PAGE_PIXELS = 1024 * 768;
+constexpr int ROOM_PAGE_PIXELS = 704 * 768;
 constexpr int MARGIN = 2;  // pixels round each picture that belong to it alone
 constexpr int MAX_PICTURE_SIDE = MAX_PAGE_SIDE - 2 * MARGIN;
 

@@ -19,6 +19,9 @@ public:
     std::future<PagePixels> page(const std::string& path) { return _pages.take(_root / path); }
     std::future<Clip> clip(const std::string& path) { return _clips.take(_root / path); }
 
+    // Starts every file of the folder that is not started yet.
+    void startFolder(const std::string& folder);
+
 private:
     template <class Content>
     struct Kind {
