@@ -76,13 +76,21 @@ void PuzzleLevel::onCode(const Objects& keys, CodeWindow& code, Milliseconds del
     });
 }
 
-void PuzzleLevel::onTurning(Combination<TurningPiece>& pieces, double seconds, Milliseconds delay) {
-    onTouchBegan(pieces, [this, &pieces, seconds, delay](int index) {
+void PuzzleLevel::onTurning(Combination<TurningPiece>& pieces, double seconds, Milliseconds delay,
+                            StepTrace trace) {
+    onTouchBegan(pieces, [this, &pieces, seconds, delay, trace](int index) {
         play(Sound::btnClick);
         turn(pieces[index], seconds);
+        if (trace)
+            services().trace(trace(index));
         if (pieces.isSolved())
             solve(delay);
     });
+}
+
+std::string PuzzleLevel::angleOf(const TurningPiece& piece) {
+    const int degrees = piece.value() * 45 > 250 ? piece.value() * 45 - 360 : piece.value() * 45;
+    return std::to_string(degrees * PI / 180) + " rad, " + std::to_string(degrees) + " degrees";
 }
 
 // A fade that went on would show the objects again.

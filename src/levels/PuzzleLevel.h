@@ -126,18 +126,45 @@ protected:
     void onCode(const Objects& keys, CodeWindow& code, Milliseconds delay, int firstKey = 0);
     static constexpr int FROM_ONE = 1;
 
+    // A line for the debug output once a piece, given by its index, has moved on.
+    using StepTrace = std::function<std::string(int index)>;
+
     // A touch moves a piece on to its next value: at once, or in a turn that takes `seconds`.
     template <class Piece>
-    void onCombination(Combination<Piece>& pieces, const char* sound, Milliseconds delay) {
-        onTouchBegan(pieces, [this, &pieces, sound, delay](int index) {
+    void onCombination(Combination<Piece>& pieces, const char* sound, Milliseconds delay,
+                       StepTrace trace = {}) {
+        onTouchBegan(pieces, [this, &pieces, sound, delay, trace](int index) {
             if (sound != SILENT)
                 play(sound);
-            if (pieces.advance(index))
+            const bool solved = pieces.advance(index);
+            if (trace)
+                services().trace(trace(index));
+            if (solved)
                 solve(delay);
         });
     }
     static constexpr const char* SILENT = nullptr;
-    void onTurning(Combination<TurningPiece>& pieces, double seconds, Milliseconds delay);
+    void onTurning(Combination<TurningPiece>& pieces, double seconds, Milliseconds delay,
+                   StepTrace trace = {});
+
+    // "0 1 3 2": the numbers, or the pieces' values, in order.
+    template <class Numbers>
+    static std::string listOf(const Numbers& numbers) {
+        std::string list;
+        for (const auto& number : numbers)
+            list += (list.empty() ? "" : " ") + std::to_string(static_cast<int>(number));
+        return list;
+    }
+    template <class Piece>
+    static std::string valuesOf(const std::vector<Piece*>& pieces) {
+        std::vector<int> values;
+        for (const Piece* piece : pieces)
+            values.push_back(piece->value());
+        return listOf(values);
+    }
+
+    // As a piece that turns in eighths stands: from -90 to 225 degrees.
+    static std::string angleOf(const TurningPiece& piece);
 
     // For quick completions. Whatever the objects were doing ends, and they take no more touches:
     // they are hidden, or stand on their places at their plain size.

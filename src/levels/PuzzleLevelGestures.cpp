@@ -147,7 +147,11 @@ Quad* PuzzleLevel::addSwipeLayer(const std::function<void(Direction)>& action) {
         else
             action(offset.y < 0 ? Direction::up : Direction::down);
     };
-    onSwipe(layer, {.isFarEnough = isFarEnough, .onSwipe = tellDirection});
+    const auto traceStart = [this](Point) {
+        services().trace("touchBegan");
+        return true;
+    };
+    onSwipe(layer, {.mayStart = traceStart, .isFarEnough = isFarEnough, .onSwipe = tellDirection});
     return layer;
 }
 

@@ -14,7 +14,7 @@ public:
         addScene();
         for (int i = 0; i < 4; ++i)
             _items.push_back(addTurning(numbered("item", i + 1), CORNERS[i], 8));
-        onTurning(_items, 0.35, 300ms);
+        onTurning(_items, 0.35, 300ms, [this](int i) { return angleOf(*_items[i]); });
         ALevel::initialize();
     }
 

@@ -53,6 +53,8 @@ private:
         const int to = spotOf(EMPTY);
         if (areLinked(from, to)) {
             std::swap(_items[from], _items[to]);
+            services().trace("to spot " + std::to_string(to) + " at " +
+                             listOf(std::array{POSITIONS[to].x, POSITIONS[to].y}));
             _tokens[token - 1]->removeTouchListener();
             tween(_tokens[token - 1], 0.3,
                   {.position = POSITIONS[to], .onComplete = [this, token] { listenTo(token); }});

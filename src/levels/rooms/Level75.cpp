@@ -3,7 +3,7 @@
 namespace quarnith {
 namespace {
 
-enum Colour { white, yellow, orange, red, purple, green };
+enum Colour { white, yellow, orange, red, purple, green, COLOURS };
 
 // Room 75: five stones take the colours of the five numbered paintings.
 class Level75 final : public PartingDoorsLevel {
@@ -17,7 +17,10 @@ public:
                 addCycle({"white75", "yellow75", "orange75", "red75", "purple75", "green75"},
                          {39.0 + 50 * i, 300}));
         }
-        onCombination(_items, SILENT, 200ms);
+        const auto colourBefore = [this](int stone) {
+            return "colour " + std::to_string((_items[stone]->value() + COLOURS - 1) % COLOURS);
+        };
+        onCombination(_items, SILENT, 200ms, colourBefore);
         ALevel::initialize();
     }
 

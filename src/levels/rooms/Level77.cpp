@@ -35,10 +35,13 @@ private:
     }
 
     void onMarkTouched(int spot) {
-        if (spot != _hand->value())
-            return;
-        play(Sound::itemUsed);
-        if (_marks.advance(spot))
+        const bool pointedAt = spot == _hand->value();
+        if (pointedAt) {
+            play(Sound::itemUsed);
+            _marks[spot]->setValue(_marks[spot]->value() + 1);
+        }
+        services().trace(valuesOf(_marks));
+        if (pointedAt && _marks.isSolved())
             solve(200ms);
     }
 

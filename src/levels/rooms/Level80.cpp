@@ -14,7 +14,7 @@ public:
             for (const double x : {132, 190})
                 _items.push_back(addTile({x, y}));
         }
-        onCombination(_items, Sound::itemUsed, 300ms);
+        onCombination(_items, Sound::itemUsed, 300ms, [this](int) { return valuesOf(_items); });
         _sponge = addImage("sponge80", {229, 308});
         takeOnTouch(_sponge);
         onWipe(this, {.tool = _sponge,

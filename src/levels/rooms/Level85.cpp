@@ -16,7 +16,7 @@ public:
             _items.push_back(addTurning("knife85", {}, 8));
             _items.back()->setPosition(center);
         }
-        onTurning(_items, 0.35, 300ms);
+        onTurning(_items, 0.35, 300ms, [this](int i) { return angleOf(*_items[i]); });
         ALevel::initialize();
     }
 

@@ -51,6 +51,7 @@ private:
     void onBtnTouched(Carry carry) {
         play(Sound::btnClick);
         removeTouchListeners(_btns);
+        services().trace(_reading[carry.from] + std::string("90"));  // the moving tile's picture
         const Action onOut = [this, carry] { slide(carry); };
         tween(_letters[carry.from], 0.1,
               {.y = carry.laneY, .ease = Ease::linear, .onComplete = onOut});

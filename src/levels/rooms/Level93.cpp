@@ -62,6 +62,7 @@ private:
         Hue& hue = _clicks[tile];
         hue = hue < green ? static_cast<Hue>(hue + 1) : yellow;
         _items[tile]->color = COLORS[hue];
+        services().trace(listOf(_clicks));
         if (_clicks == SOLUTION)
             solve(300ms);
     }
