@@ -16,6 +16,8 @@ namespace quarnith {
 class Package {
 public:
     virtual ~Package() = default;
+    // A folder is about to be loaded: a package that reads ahead may start on all of its files.
+    virtual void expectFolder(const std::string& /*folder*/) {}
     virtual void loadText(const std::string& path, std::function<void(std::string)> done) = 0;
     virtual void loadPage(const std::string& path, std::function<void(PageId)> done) = 0;
     virtual void loadSound(const std::string& path, std::function<void(ClipId)> done) = 0;

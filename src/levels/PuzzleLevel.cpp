@@ -89,7 +89,8 @@ void PuzzleLevel::onTurning(Combination<TurningPiece>& pieces, double seconds, M
 }
 
 std::string PuzzleLevel::angleOf(const TurningPiece& piece) {
-    const int degrees = piece.value() * 45 > 250 ? piece.value() * 45 - 360 : piece.value() * 45;
+    const int turned = piece.value() * 45;
+    const int degrees = turned > 250 ? turned - 360 : turned;
     return std::to_string(degrees * PI / 180) + " rad, " + std::to_string(degrees) + " degrees";
 }
 

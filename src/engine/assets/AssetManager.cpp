@@ -17,6 +17,7 @@ void AssetManager::load(const std::vector<std::string>& folders, Progress onProg
     };
     for (const std::string& path : folders) {
         const auto folder = std::make_shared<Folder>(Folder{path, done});
+        _package.expectFolder(path);
         _package.loadText(path + "/index.json", [this, folder](const std::string& text) {
             std::optional<FolderIndex> index = FolderIndex::parse(text);
             if (!index)

@@ -13,9 +13,11 @@ void FilePackage::whenRead(std::future<Content> content, Use use) {
 }
 
 // A folder's pictures and sounds start with its index, rather than after it has been read.
+void FilePackage::expectFolder(const std::string& folder) {
+    _reader.startFolder(folder);
+}
+
 void FilePackage::loadText(const std::string& path, std::function<void(std::string)> done) {
-    if (const std::filesystem::path file(path); file.filename() == "index.json")
-        _reader.startFolder(file.parent_path());
     whenRead(_reader.text(path), done);
 }
 

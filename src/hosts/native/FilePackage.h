@@ -16,6 +16,7 @@ public:
     FilePackage(PackageReader& reader, GlRenderer& renderer, Mixer& mixer)
         : _reader(reader), _renderer(renderer), _mixer(mixer) {}
 
+    void expectFolder(const std::string& folder) override;
     void loadText(const std::string& path, std::function<void(std::string)> done) override;
     void loadPage(const std::string& path, std::function<void(PageId)> done) override;
     void loadSound(const std::string& path, std::function<void(ClipId)> done) override;

@@ -25,9 +25,11 @@ public:
     }
 
 private:
-    // Out of sight on the left, ready for its next flight.
+    // Out of sight on the left, where every flight starts.
+    static void putLeftOfStage(Image* item) { item->x = -item->width() - 5; }
+
     void park(Image* item) {
-        item->x = -item->width() - 5;
+        putLeftOfStage(item);
         _freeItems.push_back(item);
     }
 
@@ -39,7 +41,7 @@ private:
         const int index = random().integer(0, static_cast<int>(_freeItems.size()) - 1);
         Image* item = _freeItems[index];
         _freeItems.erase(_freeItems.begin() + index);
-        item->x = -item->width() - 5;
+        putLeftOfStage(item);
         item->y = random().integer(60, 340);
         const double seconds = random().integer(1500, 3000) / 1000.0;
         // It waits out of sight on the right until it is launched again.

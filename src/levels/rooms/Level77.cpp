@@ -35,13 +35,13 @@ private:
     }
 
     void onMarkTouched(int spot) {
-        const bool pointedAt = spot == _hand->value();
-        if (pointedAt) {
+        bool solved = false;
+        if (spot == _hand->value()) {
             play(Sound::itemUsed);
-            _marks[spot]->setValue(_marks[spot]->value() + 1);
+            solved = _marks.advance(spot);
         }
         services().trace(valuesOf(_marks));
-        if (pointedAt && _marks.isSolved())
+        if (solved)
             solve(200ms);
     }
 
